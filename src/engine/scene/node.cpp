@@ -1,0 +1,196 @@
+#include "engine/scene/node.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/base/per_run.h"
+
+namespace purrlo::engine {
+namespace {
+
+struct Census {
+  int made = 0;
+  int alive = 0;
+};
+PerRun<Census> census;
+
+}  // namespace
+
+Node::Node(std::string name, Node* parent)
+    : name_(std::move(name)), id_(++census->made), parent_(parent), isActive_(parent == nullptr) {
+  ++census->alive;
+}
+
+Node::~Node() {
+  --census->alive;
+}
+
+int Node::CountAlive() {
+  return census->alive;
+}
+
+Node& Node::AddChild(std::string name) {
+  Node& child = *children_.emplace_back(std::make_unique<Node>(std::move(name), this));
+  if (HasRect()) child.Rect();
+  child.Settle();
+  return child;
+}
+
+std::vector<Node*> Node::Children() const {
+  std::vector<Node*> children;
+  for (const auto& child : children_) {
+    if (!child->isDestroyed_) children.push_back(child.get());
+  }
+  return children;
+}
+
+const std::vector<Node*>& Node::ActiveChildren() const {
+  if (std::exchange(areActiveChildrenStale_, false)) {
+    activeChildren_.clear();
+    for (const auto& child : children_) {
+      if (child->isActive_) activeChildren_.push_back(child.get());
+    }
+  }
+  return activeChildren_;
+}
+
+void Node::SetParent(Node& parent) {
+  for (const Node* above = &parent; above != nullptr; above = above->parent_) {
+    if (above == this) throw std::logic_error('"' + name_ + "\" cannot be put below itself");
+  }
+  const Vec2 place = WorldPosition();
+  parent.children_.push_back(parent_->Disown(*this));
+  parent.areActiveChildrenStale_ = true;
+  parent_ = &parent;
+  MarkMoved();
+  SetWorldPosition(place);
+  Settle();
+}
+
+void Node::BringToFront() {
+  parent_->children_.push_back(parent_->Disown(*this));
+}
+
+std::unique_ptr<Node> Node::Disown(const Node& child) {
+  const auto place = std::ranges::find(children_, &child, &std::unique_ptr<Node>::get);
+  std::unique_ptr<Node> owned = std::move(*place);
+  children_.erase(place);
+  areActiveChildrenStale_ = true;
+  return owned;
+}
+
+template <typename Predicate>
+Node* Node::FindFirst(Predicate matches) {
+  if (isDestroyed_) return nullptr;
+  if (matches(*this)) return this;
+  for (const auto& child : children_) {
+    if (Node* found = child->FindFirst(matches)) return found;
+  }
+  return nullptr;
+}
+
+Node* Node::Find(std::string_view name) {
+  return FindFirst([name](const Node& node) { return node.name_ == name; });
+}
+
+Node* Node::FindTagged(std::string_view tag) {
+  return FindFirst([tag](const Node& node) { return node.HasTag(tag); });
+}
+
+void Node::SetActive(bool isActive) {
+  if (std::exchange(isActiveSelf_, isActive) != isActive) Settle();
+}
+
+void Node::Destroy() {
+  if (std::exchange(isDestroyed_, true)) return;
+  Hooks::DestroyLater(*this);
+  Settle();
+}
+
+void Node::Adopt(std::unique_ptr<Component> component) {
+  Component& adopted = *components_.emplace_back(std::move(component));
+  adopted.node_ = this;
+  lookUps_.clear();
+  adopted.Settle();
+}
+
+bool Node::ShouldBeActive() const {
+  return isActiveSelf_ && !isDestroyed_ && (parent_ == nullptr || parent_->isActive_);
+}
+
+void Node::Settle() {
+  if (ShouldBeActive() && Hooks::Postpone(*this)) return;
+  // The whole subtree is switched before any hook runs, so that each of them sees it settled.
+  std::vector<Component*> affected;
+  SpreadActivity(affected);
+  for (Component* component : affected) component->Settle();
+}
+
+void Node::SpreadActivity(std::vector<Component*>& affected) {
+  const bool wasActive = std::exchange(isActive_, ShouldBeActive());
+  for (const auto& component : components_) {
+    if (!isActive_) component->StopRoutines();
+    affected.push_back(component.get());
+  }
+  if (wasActive == isActive_) return;
+
+  if (parent_ != nullptr) parent_->areActiveChildrenStale_ = true;
+  for (const auto& child : children_) {
+    if (child->isActive_ != child->ShouldBeActive()) child->SpreadActivity(affected);
+  }
+}
+
+void Node::Free() {
+  for (Component* component : GetAllBelow<Component>()) component->NotifyDestroyed();
+  parent_->Disown(*this);
+}
+
+void Node::Free(const Component& component) {
+  std::erase_if(components_, [&](const auto& owned) { return owned.get() == &component; });
+}
+
+void Node::SetPosition(Vec2 position) {
+  if (rect_) {
+    rect_->SetOffset(rect_->Offset() + position - rect_->PivotPosition());
+  } else if (std::exchange(position_, position) != position) {
+    MarkMoved();
+  }
+}
+
+void Node::SetScale(Vec2 scale) {
+  if (std::exchange(scale_, scale) != scale) MarkMoved();
+}
+
+void Node::SetRotation(float degrees) {
+  if (std::exchange(degrees_, degrees) != degrees) MarkMoved();
+}
+
+const Affine& Node::ToWorld() const {
+  if (hasMoved_) {
+    const Affine parentToWorld = parent_ != nullptr ? parent_->ToWorld() : Affine();
+    if (rect_) rect_->Resolve();
+    hasMoved_ = false;
+    toWorld_ = parentToWorld * Affine::From(Position(), degrees_, scale_);
+  }
+  return toWorld_;
+}
+
+void Node::SetWorldPosition(Vec2 position) {
+  SetPosition(parent_ != nullptr ? parent_->ToWorld().Inverse() * position : position);
+}
+
+AnchoredRect& Node::Rect() {
+  if (!rect_) {
+    rect_ = std::make_unique<AnchoredRect>(*this, position_);
+    MarkMoved();
+  }
+  return *rect_;
+}
+
+// Below a marked node all are marked already, so a subtree that nobody looks at is never walked.
+void Node::MarkMoved() {
+  if (std::exchange(hasMoved_, true)) return;
+  for (const auto& child : children_) child->MarkMoved();
+}
+
+}  // namespace purrlo::engine

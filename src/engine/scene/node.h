@@ -1,0 +1,174 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/base/ref.h"
+#include "engine/scene/anchored_rect.h"
+#include "engine/scene/component.h"
+#include "engine/scene/hooks.h"
+
+namespace purrlo::engine {
+
+// A place in the scene. It owns its children and its components.
+class Node final : public Tracked {
+ public:
+  // Makes the root of a tree. Every other node comes from AddChild.
+  explicit Node(std::string name, Node* parent = nullptr);
+  ~Node();
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  bool HasTag(std::string_view tag) const { return tag_ == tag; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  // No other node of this run has the same.
+  int Id() const { return id_; }
+  static int CountAlive();
+
+  // The tree. Later siblings are drawn above earlier ones.
+
+  Node& AddChild(std::string name);
+  Node* Parent() const { return parent_; }
+  // A copy, so that a loop over it may move and destroy them.
+  std::vector<Node*> Children() const;
+  // Not a copy: for loops that change nothing.
+  const std::vector<Node*>& ActiveChildren() const;
+  // Becomes the last child of `parent`, and stays where it is in the world.
+  void SetParent(Node& parent);
+  void BringToFront();
+  // The first in tree order, this node included; null when there is none.
+  Node* Find(std::string_view name);
+  Node* FindTagged(std::string_view tag);
+
+  // A node is active while it and all above it are switched on.
+
+  bool IsActive() const { return isActive_; }
+  bool IsActiveSelf() const { return isActiveSelf_; }
+  void SetActive(bool isActive);
+  // Inactive at once and for good, and freed at the end of the frame.
+  void Destroy();
+
+  // Components. T may be any class that they derive from.
+
+  template <typename T, typename... Args>
+  T& Add(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *component;
+    Adopt(std::move(component));
+    return added;
+  }
+
+  template <typename T>
+  T* Get() const {
+    for (const LookUp& known : lookUps_) {
+      if (known.type == &kTypeKey<T>) return static_cast<T*>(known.component);
+    }
+    const std::vector<T*> all = GetAll<T>();
+    T* first = all.empty() ? nullptr : all.front();
+    lookUps_.push_back({&kTypeKey<T>, first});
+    return first;
+  }
+
+  template <typename T>
+  std::vector<T*> GetAll() const {
+    std::vector<T*> all;
+    for (const auto& component : components_) {
+      T* match = dynamic_cast<T*>(component.get());
+      if (match != nullptr && !component->isRemoved_) all.push_back(match);
+    }
+    return all;
+  }
+
+  // On this node or the nearest above it.
+  template <typename T>
+  T* GetAbove() const {
+    T* own = Get<T>();
+    return own != nullptr || parent_ == nullptr ? own : parent_->GetAbove<T>();
+  }
+
+  // On this node and all below it, active or not, in tree order.
+  template <typename T>
+  std::vector<T*> GetAllBelow() const {
+    std::vector<T*> all = GetAll<T>();
+    for (const Node* child : Children()) {
+      for (T* match : child->GetAllBelow<T>()) all.push_back(match);
+    }
+    return all;
+  }
+
+  // Placement within the parent. Below a canvas, the "world" is the screen in pixels.
+
+  Vec2 Position() const { return rect_ ? rect_->PivotPosition() : position_; }
+  void SetPosition(Vec2 position);
+  Vec2 Scale() const { return scale_; }
+  void SetScale(Vec2 scale);
+  void SetScale(float scale) { SetScale(Vec2(scale)); }
+  float Rotation() const { return degrees_; }
+  void SetRotation(float degrees);
+
+  const Affine& ToWorld() const;
+  Vec2 WorldPosition() const { return ToWorld().origin; }
+  void SetWorldPosition(Vec2 position);
+
+  // The children of a node with a rectangle have one too, which fills it until told otherwise.
+  bool HasRect() const { return rect_ != nullptr; }
+  AnchoredRect& Rect();
+
+ private:
+  friend class AnchoredRect;
+  friend class Component;
+  friend class Hooks;
+
+  // Only its address matters. It is not const, so that no linker folds two of them into one.
+  template <typename T>
+  static inline char kTypeKey = 0;
+
+  struct LookUp {
+    const void* type;
+    void* component;
+  };
+
+  void Adopt(std::unique_ptr<Component> component);
+  std::unique_ptr<Node> Disown(const Node& child);
+  template <typename Predicate>
+  Node* FindFirst(Predicate matches);
+
+  // Brings the subtree's activity in line with its switches, and runs the hooks that follow.
+  void Settle();
+  bool ShouldBeActive() const;
+  void SpreadActivity(std::vector<Component*>& affected);
+  void Free();
+  void Free(const Component& component);
+
+  void MarkMoved();
+
+  std::string name_;
+  std::string tag_;
+  int id_;
+
+  Node* parent_;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+
+  Vec2 position_{0};
+  Vec2 scale_{1};
+  float degrees_ = 0;
+  std::unique_ptr<AnchoredRect> rect_;
+
+  bool isActiveSelf_ = true;
+  bool isActive_;
+  bool isDestroyed_ = false;
+
+  // Worked out when they are asked for.
+  mutable bool hasMoved_ = true;
+  mutable bool areActiveChildrenStale_ = false;
+  mutable Affine toWorld_;
+  mutable std::vector<Node*> activeChildren_;
+  mutable std::vector<LookUp> lookUps_;
+};
+
+}  // namespace purrlo::engine

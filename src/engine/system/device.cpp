@@ -1,0 +1,23 @@
+#include "engine/system/device.h"
+
+#include <algorithm>
+
+#include "engine/base/per_run.h"
+
+namespace purrlo::engine {
+namespace {
+
+PerRun<Device> device;
+
+}  // namespace
+
+Device& Device::Current() {
+  return *device;
+}
+
+float Device::DesignScale() const {
+  const Vec2 scale = screenSize / kDesignSize;
+  return std::min(scale.x, scale.y);
+}
+
+}  // namespace purrlo::engine

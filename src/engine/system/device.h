@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/geometry.h"
+
+namespace purrlo::engine {
+
+enum class Platform { Linux, Android, IOS };
+enum class Reachability { None, MobileData, LocalNetwork };
+
+// What the game runs on. The window describes the real device; a test describes any it likes.
+struct Device {
+  Platform platform = Platform::Linux;
+  // In pixels. It stays for the whole run: a window that is resized shows the same screen, zoomed.
+  Vec2 screenSize{540, 960};
+  // The edges of the screen that a notch or rounded corners take away, in pixels.
+  Insets unsafeEdges;
+  float dpi = 240;
+  bool hasTouchScreen = true;
+  Reachability reachability = Reachability::LocalNetwork;
+  // An editor run takes the developers' shortcuts.
+  bool isEditor = false;
+
+  static Device& Current();
+
+  Box Screen() const { return {{0, 0}, screenSize}; }
+  Box SafeArea() const { return Screen().Inset(unsafeEdges); }
+  // Screen pixels to a design pixel, at which the whole design screen just fits.
+  float DesignScale() const;
+};
+
+}  // namespace purrlo::engine
