@@ -2,10 +2,16 @@
 
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/motion/tween.h"
+#include "engine/physics/triggers.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/application.h"
 #include "engine/system/config.h"
 #include "engine/system/resources.h"
+#include "engine/text/glyph_cache.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer_router.h"
 
 namespace purrlo::engine {
 
@@ -15,6 +21,11 @@ Engine::Engine(const EngineSetup& setup) {
   if (!setup.assetFolder.empty()) Resources::UseFolder(setup.assetFolder);
   Config::Load(Resources::Path("config.json"));
   if (!setup.configFile.empty()) Config::Load(setup.configFile);
+
+  PointerRouter::Connect();
+  Application::OnFocusChanged.Listen(ThisRun(), [](bool hasFocus) {
+    if (!hasFocus) Input::ReleaseAll();
+  });
 }
 
 Engine::~Engine() {
@@ -29,12 +40,19 @@ Engine::RunGuard::~RunGuard() {
 void Engine::Step(double realSeconds) {
   Time::BeginFrame(realSeconds);
   Scenes::ContinueLoading();
+  Input::Dispatch();
+  Triggers::Check();
   Hooks::RunStarts();
   Hooks::RunFrames();
   Routines::ResumeDue();
+  Tweens::Advance();
   Hooks::RunLateFrames();
+  Arranger::ArrangeAll();
   Routines::ResumeAtEndOfFrame();
   Hooks::FinishDestruction();
+
+  GlyphCache::Trim();
+  drawer_.Draw(Scenes::Root());
 }
 
 }  // namespace purrlo::engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "engine/draw/scene_drawer.h"
 #include "engine/system/device.h"
 
 namespace purrlo::engine {
@@ -30,12 +31,15 @@ class Engine {
 
   // Runs one frame, `realSeconds` after the one before.
   void Step(double realSeconds);
+  const DrawList& LastFrame() const { return drawer_.List(); }
 
  private:
   // Ends the run, also when the constructor throws.
   struct RunGuard {
     ~RunGuard();
   } run_;
+
+  SceneDrawer drawer_;
 };
 
 }  // namespace purrlo::engine

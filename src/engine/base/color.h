@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/base/namespace.h"
+
 namespace purrlo::engine {
 
 // Red, green, blue and opacity, each from 0 to 1. White unless told otherwise.

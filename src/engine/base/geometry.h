@@ -6,6 +6,8 @@
 #include <glm/vec2.hpp>
 #include <numbers>
 
+#include "engine/base/namespace.h"
+
 // In the world, on a canvas and on the screen alike, y points up and angles turn anticlockwise.
 namespace purrlo::engine {
 
@@ -96,5 +98,7 @@ struct Affine {
     return inverse;
   }
 };
+
+constexpr Affine kDesignToUnits{{1 / kPixelsPerUnit, 0}, {0, 1 / kPixelsPerUnit}};
 
 }  // namespace purrlo::engine

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/base/namespace.h"
+
 namespace purrlo::engine {
 
 // Tells whether something is still there. It is a generation number beside the counter that it was

@@ -74,6 +74,12 @@ class Node final : public Tracked {
   }
 
   template <typename T>
+  T* GetActive() const {
+    T* component = Get<T>();
+    return component != nullptr && component->IsActive() ? component : nullptr;
+  }
+
+  template <typename T>
   std::vector<T*> GetAll() const {
     std::vector<T*> all;
     for (const auto& component : components_) {

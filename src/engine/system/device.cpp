@@ -7,12 +7,19 @@
 namespace purrlo::engine {
 namespace {
 
+constexpr float kDesignDpi = 480;
+
 PerRun<Device> device;
 
 }  // namespace
 
 Device& Device::Current() {
   return *device;
+}
+
+void Device::SetScreen(Vec2 size) {
+  screenSize = size;
+  dpi = kDesignDpi * DesignScale();
 }
 
 float Device::DesignScale() const {

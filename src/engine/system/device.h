@@ -12,6 +12,8 @@ struct Device {
   Platform platform = Platform::Linux;
   // In pixels. It stays for the whole run: a window that is resized shows the same screen, zoomed.
   Vec2 screenSize{540, 960};
+  // The window's pixels to one of the screen's.
+  float zoom = 1;
   // The edges of the screen that a notch or rounded corners take away, in pixels.
   Insets unsafeEdges;
   float dpi = 240;
@@ -21,6 +23,9 @@ struct Device {
   bool isEditor = false;
 
   static Device& Current();
+
+  // Also sets the dpi, as that of a phone with this screen: the game sizes things for the thumb.
+  void SetScreen(Vec2 size);
 
   Box Screen() const { return {{0, 0}, screenSize}; }
   Box SafeArea() const { return Screen().Inset(unsafeEdges); }

@@ -1,0 +1,64 @@
+#include "engine/platform/window_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/platform/event_pump.h"
+#include "engine/platform/renderer.h"
+#include "engine/system/application.h"
+
+namespace purrlo::engine {
+namespace {
+
+// Sleeps between frames. Where the display's own rhythm holds the frames back, it finds itself
+// late and sleeps not at all.
+class Pacer {
+ public:
+  // Returns the seconds since the frame before.
+  double WaitForFrame() {
+    const auto period = Steady::duration(std::chrono::seconds(1)) / Application::TargetFrameRate();
+    due_ = std::max(due_ + period, Steady::now());
+    std::this_thread::sleep_until(due_);
+    const Steady::time_point now = Steady::now();
+    return std::chrono::duration<double>(now - std::exchange(last_, now)).count();
+  }
+
+ private:
+  using Steady = std::chrono::steady_clock;
+
+  Steady::time_point last_ = Steady::now();
+  Steady::time_point due_;
+};
+
+bool HasTouchScreen() {
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+    if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void RunInWindow(const WindowSetup& window, EngineSetup setup, const std::function<void()>& start) {
+  const std::unique_ptr<Renderer> renderer = Renderer::OnDisplay(window.title, window.size);
+  setup.device.SetScreen(renderer->ScreenSize());
+  setup.device.hasTouchScreen = HasTouchScreen();
+
+  Engine engine(setup);
+  start();
+
+  EventPump events(renderer->ScreenSize());
+  Pacer pacer;
+  while (!Application::IsQuitting()) {
+    const double seconds = pacer.WaitForFrame();
+    events.Pump();
+    Device::Current().zoom = renderer->Zoom();
+    engine.Step(seconds);
+    if (Application::IsPaused()) continue;
+    renderer->Draw(engine.LastFrame());
+    renderer->Present();
+  }
+}
+
+}  // namespace purrlo::engine

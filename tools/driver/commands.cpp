@@ -1,0 +1,154 @@
+#include "driver/commands.h"
+
+#include <algorithm>
+#include <istream>
+#include <numeric>
+#include <ostream>
+
+#include "driver/arguments.h"
+#include "driver/visible_nodes.h"
+#include "engine/base/json.h"
+#include "engine/scene/scenes.h"
+
+namespace purrlo::driver {
+namespace {
+
+// One command being carried out.
+struct Call {
+  Simulation& game;
+  Arguments arguments;
+  Json answer{{"ok", true}};
+};
+
+Key ReadKey(Call& call) {
+  const std::string name = call.arguments.Rest();
+  const std::optional<Key> key = KeyNamed(name);
+  if (!key) throw Refusal("the game has no key " + name);
+  return *key;
+}
+
+void Tap(Call& call) {
+  if (call.arguments.StartsWithPoint()) {
+    call.game.Tap(call.arguments.Point());
+  } else {
+    call.game.Tap(call.arguments.Rest());
+  }
+}
+
+void Down(Call& call) {
+  const int finger = call.arguments.Integer();
+  call.game.Down(finger, call.arguments.Point());
+}
+
+void Move(Call& call) {
+  const int finger = call.arguments.Integer();
+  call.game.Move(finger, call.arguments.Point());
+}
+
+void Drag(Call& call) {
+  const Vec2 from = call.arguments.Point();
+  const Vec2 to = call.arguments.Point();
+  call.game.Drag(from, to, call.arguments.Seconds());
+}
+
+void Wheel(Call& call) {
+  const Vec2 position = call.arguments.Point();
+  call.game.Wheel(position, static_cast<float>(call.arguments.Number()));
+}
+
+void ReportState(Call& call) {
+  call.game.Launch();
+  call.answer["scene"] = Scenes::Current().Name();
+}
+
+void ReportUi(Call& call) {
+  call.game.Launch();
+  Json& nodes = call.answer["nodes"] = Json::array();
+  for (const VisibleNode& node : ListVisibleNodes()) {
+    const glm::ivec2 corner = glm::round(node.rect.min);
+    const glm::ivec2 size = glm::round(node.rect.Size());
+    nodes.push_back({{"name", node.name},
+                     {"text", node.text},
+                     {"rect", {corner.x, corner.y, size.x, size.y}},
+                     {"tappable", node.isTappable},
+                     {"overflows", node.overflows}});
+  }
+}
+
+Json Summary(std::vector<double> samples) {
+  if (samples.empty()) samples.push_back(0);
+  std::ranges::sort(samples);
+  return {{"mean", std::reduce(samples.begin(), samples.end()) / samples.size()},
+          {"p99", samples[samples.size() * 99 / 100]},
+          {"max", samples.back()}};
+}
+
+void ReportStats(Call& call) {
+  call.game.Launch();
+  const FrameStats stats = call.game.TakeStats();
+  call.answer["frames"] = stats.frameMs.size();
+  call.answer["frameMs"] = Summary(stats.frameMs);
+  call.answer["drawCalls"] = stats.mostDrawCalls;
+  call.answer["nodes"] = Node::CountAlive();
+}
+
+void Shoot(Call& call) {
+  const std::string file = call.arguments.Rest();
+  const Pixels picture = call.game.Shoot();
+  try {
+    picture.WritePng(file);
+  } catch (const std::runtime_error& error) {
+    throw Refusal(error.what());
+  }
+}
+
+struct Command {
+  std::string_view name;
+  void (*run)(Call&);
+};
+
+constexpr Command kCommands[] = {
+    {"wait", [](Call& call) { call.game.Wait(call.arguments.Seconds()); }},
+    {"stall", [](Call& call) { call.game.Stall(call.arguments.Seconds()); }},
+    {"tap", Tap},
+    {"down", Down},
+    {"move", Move},
+    {"up", [](Call& call) { call.game.Up(call.arguments.Integer()); }},
+    {"drag", Drag},
+    {"wheel", Wheel},
+    {"key", [](Call& call) { call.game.Press(ReadKey(call)); }},
+    {"keydown", [](Call& call) { call.game.SetKey(ReadKey(call), true); }},
+    {"keyup", [](Call& call) { call.game.SetKey(ReadKey(call), false); }},
+    {"type", [](Call& call) { call.game.Type(call.arguments.Rest()); }},
+    {"focus", [](Call& call) { call.game.SetFocus(call.arguments.Switch()); }},
+    {"state", ReportState},
+    {"ui", ReportUi},
+    {"stats", ReportStats},
+    {"shot", Shoot},
+};
+
+Json Answer(Simulation& game, std::string_view line) {
+  Call call{game, Arguments(line)};
+  try {
+    const std::string name = call.arguments.IsEmpty() ? "" : call.arguments.Word();
+    const Command* command = std::ranges::find(kCommands, name, &Command::name);
+    if (command == std::end(kCommands)) throw Refusal("there is no command \"" + name + '"');
+    command->run(call);
+  } catch (const Refusal& refusal) {
+    if (!game.HasQuit()) return {{"ok", false}, {"error", refusal.what()}};
+  }
+  if (game.HasQuit()) return {{"ok", true}, {"quit", true}};
+  return call.answer;
+}
+
+}  // namespace
+
+void Serve(Simulation& game, std::istream& commands, std::ostream& answers) {
+  std::string line;
+  while (!game.HasQuit() && std::getline(commands, line)) {
+    // Names from a player's files need not be valid UTF-8.
+    answers << Answer(game, line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+  }
+}
+
+}  // namespace purrlo::driver

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace purrlo::gallery {
+
+// One scene of the gallery.
+struct Page {
+  std::string name;
+  std::function<void(Node& root)> build;
+  // The screen that it is laid out for, unless another is asked for.
+  Vec2 size{540, 960};
+};
+
+using Pages = std::vector<Page>;
+
+void AddWidgetPages(Pages& pages);
+void AddWorldPages(Pages& pages);
+
+}  // namespace purrlo::gallery
