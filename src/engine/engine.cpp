@@ -6,6 +6,7 @@
 #include "engine/motion/tween.h"
 #include "engine/physics/triggers.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
 #include "engine/system/application.h"
 #include "engine/system/config.h"
 #include "engine/system/resources.h"
@@ -18,6 +19,7 @@ namespace purrlo::engine {
 Engine::Engine(const EngineSetup& setup) {
   Device::Current() = setup.device;
   Random::Seed(setup.seed);
+  if (!setup.dataFolder.empty()) DataFolder::Use(setup.dataFolder);
   if (!setup.assetFolder.empty()) Resources::UseFolder(setup.assetFolder);
   Config::Load(Resources::Path("config.json"));
   if (!setup.configFile.empty()) Config::Load(setup.configFile);
