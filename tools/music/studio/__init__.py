@@ -1,0 +1,1 @@
+"""Turns text scores into the charts, songs and sounds of Purrlo Cats."""
