@@ -57,12 +57,6 @@ void EventPump::Handle(const SDL_Event& event) {
 }
 
 void EventPump::HandleFinger(Phase phase, const SDL_TouchFingerEvent& finger) {
-  // A touchpad reports its fingers too, but they are not on the screen.
-  const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(finger.touchId);
-  if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE ||
-      device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
-    return;
-  }
   const auto [known, isNew] =
       fingerIds_.try_emplace({finger.touchId, finger.fingerId}, nextFingerId_);
   if (isNew) ++nextFingerId_;
