@@ -1,12 +1,12 @@
 #include "app/game.h"
 
+#include "app/loading_scene.h"
 #include "engine/scene/scenes.h"
-#include "screens/loading/loading_layout.h"
 
 namespace purrlo::app {
 
 void LaunchGame() {
-  Scenes::Register({.name = "Loading", .build = screens::BuildLoadingScreen});
+  Scenes::Register({.name = "Loading", .build = BuildLoadingScene});
   Scenes::Load("Loading");
 }
 

@@ -23,6 +23,15 @@ std::uint8_t CoverageAt(const SDL_Surface& surface, int x, int y) {
   return reinterpret_cast<const std::uint32_t*>(row)[x] >> surface.format->Ashift;
 }
 
+// From where the pen starts to the right end of the text.
+int Reach(TTF_Font* font, const std::u32string& text) {
+  int width = 0;
+  int left = 0;
+  TTF_SizeUTF8(font, EncodeUtf8(text).c_str(), &width, nullptr);
+  TTF_GlyphMetrics32(font, text.front(), &left, nullptr, nullptr, nullptr, nullptr);
+  return width + std::min(left, 0);
+}
+
 // The library draws a glyph on a whole line's height, most of which is empty.
 Typeface::Drawing CutOutInk(const SDL_Surface& surface, Vec2 pen) {
   SDL_Rect ink{};
@@ -100,19 +109,14 @@ float Typeface::Advance(char32_t character) {
   return known->second;
 }
 
-// The library applies a modern font's kerning only to whole strings, so the pair is measured with
-// it and without.
+// The library applies a modern font's kerning only to whole strings, so it is read off how far
+// the pair reaches.
 float Typeface::Kerning(char32_t left, char32_t right) {
   const auto [known, isNew] = kernings_.try_emplace(std::uint64_t{left} << 32 | right);
   if (isNew) {
-    const std::string pair = EncodeUtf8(std::u32string{left, right});
-    const auto measure = [&](bool isKerned) {
-      int width = 0;
-      TTF_SetFontKerning(measuring_->Get(), isKerned);
-      TTF_SizeUTF8(measuring_->Get(), pair.c_str(), &width, nullptr);
-      return width;
-    };
-    known->second = static_cast<float>(measure(true) - measure(false)) / kMeasuringSize;
+    TTF_Font* font = measuring_->Get();
+    const int step = Reach(font, {left, right}) - Reach(font, {right});
+    known->second = static_cast<float>(step) / kMeasuringSize - Advance(left);
   }
   return known->second;
 }

@@ -68,6 +68,7 @@ TEST_F(Text, BreaksWhereEachScriptAllows) {
 TEST_F(Text, IsKerned) {
   const auto width = [](const char* text) { return TextLayout(text, Font()).Break(99).width; };
   EXPECT_LT(width("AV"), width("A") + width("V") - 0.01f);
+  EXPECT_NEAR(width("HH"), 2 * width("H"), 0.005f);
 }
 
 TEST_F(Text, ShrinksBeforeItSplitsAWordAndSaysWhenEvenThatFails) {

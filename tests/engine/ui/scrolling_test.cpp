@@ -75,6 +75,7 @@ TEST_F(Scrolling, AFlickCoastsToRestAndATapOnlyCatchesIt) {
 TEST_F(Scrolling, ElasticEndsGiveAndSpringBackAndClampedOnesHold) {
   for (const auto ends : {ScrollView::Ends::Elastic, ScrollView::Ends::Clamped}) {
     view.ends = ends;
+    view.SetNormalizedPosition(1);
     engine.Drag({500, 500}, {500, 1000}, 0.1);
     if (ends == ScrollView::Ends::Elastic) {
       EXPECT_THAT(view.Scrolled(), testing::AllOf(testing::Lt(-100), testing::Gt(-400)));

@@ -1,0 +1,43 @@
+"""What the tests of the real executables share."""
+
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+BUILD = Path(os.environ["PURRLO_BUILD"])
+SOURCE = Path(__file__).resolve().parents[2]
+PATIENCE_SECONDS = 60
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        config = self.folder / "offline.json"
+        config.write_text(json.dumps({"remoteConfigUrl": "", "timeServer": ""}))
+        self.options = ["--data", self.folder / "data", "--config", config]
+
+        unwanted = ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")
+        self.environment = {k: v for k, v in os.environ.items() if k not in unwanted}
+        self.environment["SDL_AUDIODRIVER"] = "dummy"
+
+    def run_program(self, *command, commands=""):
+        return subprocess.run(
+            command,
+            input=commands,
+            env=self.environment,
+            capture_output=True,
+            text=True,
+            timeout=PATIENCE_SECONDS,
+            check=False,
+        )
+
+    def install_game(self):
+        """A copy of the game whose assets may be spoiled. Returns its folder."""
+        game = Path(tempfile.mkdtemp(dir=self.folder))
+        shutil.copy(BUILD / "purrlo-cats", game)
+        shutil.copytree(BUILD / "assets", game / "assets", copy_function=os.symlink)
+        return game

@@ -1,0 +1,47 @@
+"""The driver's side of its conversation with a script."""
+
+import json
+
+from PIL import Image
+
+from programs import BUILD, ProgramTest
+
+
+class Driver(ProgramTest):
+    def drive(self, commands, *options):
+        result = self.run_program(
+            BUILD / "purrlo-drive", *self.options, *options, commands="\n".join(commands)
+        )
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return [json.loads(line) for line in result.stdout.splitlines()]
+
+    def test_it_reports_and_says_when_the_game_has_quit(self):
+        commands = ["wait 2", "stats", "state", "ui", "key Escape", "state"]
+        _, stats, state, ui, last = self.drive(commands, "--fps", "30")
+
+        self.assertEqual(stats["frames"], 60)
+        self.assertGreater(stats["drawCalls"], 0)
+        self.assertEqual(state["scene"], "Loading")
+        title = next(node for node in ui["nodes"] if node["text"] == "Purrlo")
+        self.assertLess(title["rect"][1], 480)
+        self.assertFalse(title["tappable"] or title["overflows"])
+        self.assertEqual(last, {"ok": True, "quit": True})
+
+    def test_a_bad_command_is_refused_and_the_next_one_answered(self):
+        bad = ["", "dance", "wait", "wait -1", "wait nan", "tap Nothing", "up 3", "down 1.5 0 0"]
+        bad += ["key Mystery", "focus maybe", f"shot {self.folder}/no/such/folder.png"]
+        answers = self.drive([*bad, "tap LeftCat"])
+        self.assertEqual([answer["ok"] for answer in answers], [False] * len(bad) + [True])
+
+    def test_the_same_seed_and_touches_give_the_same_picture(self):
+        def picture(seed):
+            file = self.folder / "shot.png"
+            commands = ["wait 1", "tap RightCat", "wait 0.5", f"shot {file}"]
+            self.drive(commands, "--seed", seed, "--size", "360x800")
+            with Image.open(file) as image:
+                self.assertEqual(image.size, (360, 800))
+                return image.tobytes()
+
+        first = picture("1")
+        self.assertTrue(picture("1") == first)
+        self.assertTrue(picture("2") != first)
