@@ -17,7 +17,7 @@ FLOORS = [
     "devtools",
     "app",
 ]
-DEVICE_LIBRARY = re.compile(r"SDL|GL/|curl/|sqlite3|mpg123|soundtouch/|SoundTouch")
+DEVICE_LIBRARY = re.compile(r"SDL|png|GL/|curl/|sqlite3|mpg123|soundtouch/|SoundTouch")
 INCLUDE = re.compile(r'\s*#\s*include\s*(?:"(?P<own>[^"]+)"|<(?P<library>[^>]+)>)')
 
 

@@ -39,7 +39,7 @@ void AddSortedCoins(Node& root, Vec2 place) {
 
 // Two stars that bob through the edge of one mask, each shown on its own side of it.
 void AddMaskedStars(Node& root, Vec2 place) {
-  Node& maskNode = AddAt(root, place - Vec2(0, 1));
+  Node& maskNode = AddAt(root, place);
   maskNode.SetScale({3.5f, 1});
   maskNode.Add<SpriteView>("props/tail_mask").SetAlpha(0.4f);
   auto& mask = maskNode.Add<SpriteMask>("props/tail_mask");

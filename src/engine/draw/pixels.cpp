@@ -1,36 +1,42 @@
 #include "engine/draw/pixels.h"
 
-#include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
-#include "engine/platform/sdl_owned.h"
 #include "engine/system/resources.h"
 
 namespace purrlo::engine {
+namespace {
+
+void Premultiply(Pixel& pixel) {
+  if (pixel.a == 255) return;
+  pixel.r = (pixel.r * pixel.a + 127) / 255;
+  pixel.g = (pixel.g * pixel.a + 127) / 255;
+  pixel.b = (pixel.b * pixel.a + 127) / 255;
+}
+
+}  // namespace
 
 Pixels Pixels::ReadPng(const std::filesystem::path& file) {
-  const SdlOwned<SDL_Surface> loaded(IMG_Load(file.c_str()));
-  if (!loaded) throw AssetError(file, SDL_GetError());
+  png_image png{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_file(&png, file.c_str())) throw AssetError(file, png.message);
 
-  Pixels pixels(loaded->w, loaded->h);
-  if (SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
-                        SDL_PIXELFORMAT_RGBA32, pixels.data.data(), pixels.width * 4) != 0) {
-    throw AssetError(file, SDL_GetError());
+  png.format = PNG_FORMAT_RGBA;
+  Pixels pixels(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, pixels.data.data(), 0, nullptr)) {
+    throw AssetError(file, png.message);
   }
-  for (Pixel& pixel : pixels.data) {
-    if (pixel.a == 255) continue;
-    pixel.r = (pixel.r * pixel.a + 127) / 255;
-    pixel.g = (pixel.g * pixel.a + 127) / 255;
-    pixel.b = (pixel.b * pixel.a + 127) / 255;
-  }
+  for (Pixel& pixel : pixels.data) Premultiply(pixel);
   return pixels;
 }
 
 void Pixels::WritePng(const std::filesystem::path& file) const {
-  const SdlOwned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<Pixel*>(data.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+  png_image png{.version = PNG_IMAGE_VERSION,
+                .width = static_cast<png_uint_32>(width),
+                .height = static_cast<png_uint_32>(height),
+                .format = PNG_FORMAT_RGBA};
+  if (!png_image_write_to_file(&png, file.c_str(), 0, data.data(), 0, nullptr)) {
+    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), png.message));
   }
 }
 

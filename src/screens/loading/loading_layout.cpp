@@ -38,7 +38,8 @@ void BuildCat(Node& stage, std::string name, float side, const char* rig, const 
 void BuildTitle(Node& stage) {
   Node& title = AddAt(stage, "Title", {0, 860});
   title.SetRotation(4);
-  AddAt(title, "Purrlo", {0, 100}, {1000, 320}).Add<Label>("Purrlo", kit::OverRoom(240, kit::kPink));
+  AddAt(title, "Purrlo", {0, 100}, {1000, 320})
+      .Add<Label>("Purrlo", kit::OverRoom(240, kit::kPink));
   AddAt(title, "Cats", {0, -120}, {1000, 320}).Add<Label>("Cats", kit::OverRoom(240, kit::kSun));
 }
 
@@ -61,7 +62,7 @@ Image& BuildLoadingScreen(Node& root) {
 
   BuildTitle(stage);
   BuildCat(stage, "LeftCat", -1, "plump", "Brown_Cat");
-  BuildCat(stage, "RightCat", 1, "plump", "White_Cat");
+  BuildCat(stage, "RightCat", 1, "slender", "White_Cat");
   return BuildProgressBar(stage);
 }
 
