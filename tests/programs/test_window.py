@@ -29,9 +29,12 @@ class Window(ProgramTest):
         self.assertEqual(result.returncode, 0, result.stderr)
         return result.stdout.strip()
 
+    def screen(self):
+        return ImageGrab.grab(xdisplay=self.environment["DISPLAY"]).convert("RGB")
+
     def wait_until_screen(self, shows, what):
         deadline = time.monotonic() + PATIENCE_SECONDS
-        while not shows(ImageGrab.grab(xdisplay=self.environment["DISPLAY"]).convert("RGB")):
+        while not shows(self.screen()):
             self.assertLess(time.monotonic(), deadline, f"the screen never showed {what}")
             time.sleep(0.05)
 
@@ -47,7 +50,7 @@ class Window(ProgramTest):
         )
 
         # The left cat, where it is in the zoomed and shifted picture.
-        self.assertEqual(hearts(ImageGrab.grab(xdisplay=self.environment["DISPLAY"])), 0)
+        self.assertEqual(hearts(self.screen()), 0)
         self.xdotool("windowfocus", window, "mousemove", 360, 390, "click", 1)
         self.wait_until_screen(hearts, "the heart of a petted cat")
 
@@ -57,7 +60,7 @@ class Window(ProgramTest):
 
 
 def count(screen, color):
-    return sum(n for n, shown in screen.getcolors(1 << 24) if shown[:3] == color)
+    return list(screen.getdata()).count(color)
 
 
 def hearts(screen):

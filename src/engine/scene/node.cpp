@@ -141,8 +141,18 @@ void Node::SpreadActivity(std::vector<Component*>& affected) {
 }
 
 void Node::Free() {
-  for (Component* component : GetAllBelow<Component>()) component->NotifyDestroyed();
+  NotifyDestroyed();
   parent_->Disown(*this);
+}
+
+// OnDestroy may add to the tree or move parts of it away.
+void Node::NotifyDestroyed() {
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->NotifyDestroyed();
+  std::vector<Node*> children;
+  for (const auto& child : children_) children.push_back(child.get());
+  for (Node* child : children) {
+    if (child->parent_ == this) child->NotifyDestroyed();
+  }
 }
 
 void Node::Free(const Component& component) {

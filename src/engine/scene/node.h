@@ -148,6 +148,7 @@ class Node final : public Tracked {
   bool ShouldBeActive() const;
   void SpreadActivity(std::vector<Component*>& affected);
   void Free();
+  void NotifyDestroyed();
   void Free(const Component& component);
 
   void MarkMoved();

@@ -126,6 +126,18 @@ TEST_F(SceneTree, DestructionSilencesAtOnceAndFreesAtTheEndOfTheFrame) {
   EXPECT_EQ(Node::CountAlive(), nodesBefore);
 }
 
+TEST_F(SceneTree, AChildDestroyedAfterItsParentIsStillToldOnce) {
+  Node& parent = root.AddChild("parent");
+  Node& child = AddProbe(parent, "child").GetNode();
+  parent.Destroy();
+  child.Destroy();
+  Heard();
+
+  engine.Step();
+
+  EXPECT_THAT(Heard(), ElementsAre("child.Destroy"));
+}
+
 TEST_F(SceneTree, ALoadIsHeldThenReplacesAllButTheKeptNodes) {
   AddProbe(root, "old");
   Scenes::KeepAcrossLoads(AddProbe(root, "kept").GetNode());
