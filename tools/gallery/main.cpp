@@ -24,6 +24,7 @@ Pages AllPages() {
   Pages pages;
   AddWidgetPages(pages);
   AddWorldPages(pages);
+  AddCatPages(pages);
   return pages;
 }
 

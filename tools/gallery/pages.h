@@ -18,6 +18,7 @@ struct Page {
 
 using Pages = std::vector<Page>;
 
+void AddCatPages(Pages& pages);
 void AddWidgetPages(Pages& pages);
 void AddWorldPages(Pages& pages);
 
