@@ -29,6 +29,30 @@ install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# Puts the files of each package into build/unpacked/PACKAGE. None of its scripts runs, so it starts
+# no service and changes nothing on the machine. One that is installed already is left at that.
+unpack_packages() {
+  command -v apt-get >/dev/null || return 0
+  local package draft as_root=()
+  ((EUID == 0)) || as_root=(sudo)
+  for package in $(packages_of "$@"); do
+    if is_installed "$package" || [[ -d build/unpacked/$package ]]; then continue; fi
+
+    echo "Unpacking: $package" >&2
+    mkdir -p build/unpacked
+    draft=$(mktemp -d build/unpacked/.draft-XXXXXX)
+    (
+      cd "$draft"
+      # The first try fails when the package lists are missing or stale.
+      apt-get download -qq "$package" ||
+        { "${as_root[@]}" apt-get update -qq && apt-get download -qq "$package"; }
+      dpkg-deb --extract ./*.deb files
+    ) >&2
+    mv "$draft/files" "build/unpacked/$package"
+    rm -r "$draft"
+  done
+}
+
 # build PRESET [ARGUMENT FOR cmake --build]...
 build() {
   local preset=$1

@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/motion/tween.h"
+#include "engine/outside/ads.h"
 #include "engine/physics/triggers.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
@@ -42,6 +43,7 @@ Engine::RunGuard::~RunGuard() {
 void Engine::Step(double realSeconds) {
   Time::BeginFrame(realSeconds);
   Scenes::ContinueLoading();
+  Ads::Deliver();
   Input::Dispatch();
   Triggers::Check();
   Hooks::RunStarts();

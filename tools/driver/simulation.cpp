@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <thread>
 
 #include "driver/visible_nodes.h"
+#include "engine/net/host_fence.h"
+#include "engine/net/web.h"
 #include "engine/system/application.h"
 
 namespace purrlo::driver {
@@ -35,6 +38,7 @@ Simulation::Simulation(SimulationSetup setup) : setup_(std::move(setup)) {
 
 void Simulation::Restart() {
   engine_.emplace(setup_.engine);
+  HostFence::Current() = HostFence::AroundHostsIn(setup_.engine.configFile);
   isLaunched_ = false;
   fingers_.clear();
 }
@@ -73,6 +77,7 @@ void Simulation::Stall(double seconds) {
 void Simulation::RunFrame(double seconds) {
   if (HasQuit()) return;
   if (!std::exchange(isLaunched_, true) && setup_.launch) setup_.launch();
+  if (Web::IsAnyRequestOpen()) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 
   const double start = ThreadMilliseconds();
   engine_->Step(seconds);

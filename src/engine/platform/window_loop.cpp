@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/net/reachability.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/renderer.h"
 #include "engine/system/application.h"
@@ -46,6 +47,7 @@ void RunInWindow(const WindowSetup& window, EngineSetup setup, const std::functi
   setup.device.hasTouchScreen = HasTouchScreen();
 
   Engine engine(setup);
+  WatchReachability();
   start();
 
   EventPump events(renderer->ScreenSize());

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace purrlo::engine {
+
+// How a web request ended.
+struct WebResult {
+  std::string body;
+  // Empty after a success.
+  std::string error;
+  // The failure was the time-out.
+  bool hasStalled = false;
+
+  bool Succeeded() const { return error.empty(); }
+};
+
+}  // namespace purrlo::engine
