@@ -38,8 +38,8 @@ class FoodArt : public testing::Test {
 
 TEST_F(FoodArt, EveryFoodHasAllThatItsUsersIndex) {
   std::set<std::string> modes;
-  for (const char* food : {"IceCream", "Candy", "Donut", "Sushi", "Chocolate", "Sushi2",
-                           "Outline_Candy", "Fruit"}) {
+  for (const char* food :
+       {"IceCream", "Candy", "Donut", "Sushi", "Chocolate", "Sushi2", "Outline_Candy", "Fruit"}) {
     SCOPED_TRACE(food);
     const Json& theme = themes_.at(food);
     for (const char* byLane : {"ShortNoteSprites", "HeavyShortNoteSprites", "BaseLayerSprites"}) {
@@ -98,13 +98,14 @@ TEST_F(FoodArt, OnlyTheEffectsOfLongNotesGoOnUntilStopped) {
   }
 }
 
-TEST_F(FoodArt, CoinsKeepToTheirSideAndEndOnTheRight) {
+TEST_F(FoodArt, CoinPatternsPayAlikeKeepToTheirLanesAndEndOnTheRight) {
   const Json patterns = ReadJson("Json/CoinPatterns.json");
   EXPECT_GE(patterns.size(), 3u);
   for (const Json& pattern : patterns) {
     SCOPED_TRACE(pattern.at("name").get<std::string>());
     const float end = pattern.at("rightSide").back().at("y");
     const auto check = [&](const char* side, const std::vector<std::string>& lanes) {
+      EXPECT_EQ(pattern.at(side).size(), patterns[0].at(side).size());
       for (const Json& coin : pattern.at(side)) {
         EXPECT_THAT(lanes, testing::Contains(coin.at("lane").get<std::string>()));
         EXPECT_LE(coin.at("y").get<float>(), end);

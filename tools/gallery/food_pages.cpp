@@ -193,7 +193,7 @@ void FillProps(Node& page) {
 }
 
 void FillCoinPatterns(Node& page) {
-  const std::map<std::string, float> laneX{{"One", -3.45f}, {"One_half", -2.5f},  {"Two", -1.55f},
+  const std::map<std::string, float> laneX{{"One", -3.45f},  {"One_half", -2.5f},  {"Two", -1.55f},
                                            {"Three", 1.55f}, {"Three_half", 2.5f}, {"Four", 3.45f}};
   float x = -540;
   for (const Json& pattern : ReadJson("Json/CoinPatterns.json")) {
@@ -210,7 +210,7 @@ void FillCoinPatterns(Node& page) {
 
 // The pages of effects. Game time stands still on them, and each frame is played up to its moment.
 
-constexpr Vec2 kFrameSize{560, 560};
+constexpr Vec2 kFrameSize{680, 640};
 constexpr int kFrames = 5;
 constexpr float kStepSeconds = 1 / 60.f;
 
@@ -218,8 +218,8 @@ void AddStill(Node& node, const std::string& effect, float seconds) {
   Time::SetScale(0);
   // The same particles in every frame of a strip.
   Random::ForLooks() = Random(effect.size());
-  Particles& particles =
-      node.Add<Particles>(ParticleEffect::Load(effect), Particles::Options{.playsOnActivate = false});
+  Particles& particles = node.Add<Particles>(ParticleEffect::Load(effect),
+                                             Particles::Options{.playsOnActivate = false});
   particles.Play();
   for (float time = 0; time < seconds; time += kStepSeconds) particles.Advance(kStepSeconds);
 }
@@ -240,8 +240,9 @@ void FillStrips(Node& page, const std::vector<Strip>& strips) {
       const float seconds = strip.interval * (frame + 0.6f);
       Node& place = AddAt(page, kFrameSize * Vec2(frame + 0.5f, row + 0.82f));
       AddCat(place, {0, 0}, strip.lane, strip.animation, seconds);
+      if (strip.height > kHeadHeight) Show(place, {0, -kHeadHeight}, "props/basket");
       AddStill(AddAt(place, {0, -strip.height}), strip.effect, seconds);
-      Write(place, {0, 60}, fmt::format("{} {:.2f} s", strip.effect, seconds));
+      Write(place, {0, 60}, frame == 0 ? strip.effect : fmt::format("{:.2f} s", seconds));
     }
   }
 }
@@ -279,7 +280,7 @@ void AddFoodPages(Pages& pages) {
   for (const char* food : kFoods) {
     pages.push_back(Poster(fmt::format("food-card-{}", food), kCardSize, 1,
                            [food](Node& page) { FillCard(page, food); }));
-    pages.push_back(Poster(fmt::format("food-eating-{}", food), kFrameSize * Vec2(kFrames, 6), 0.4f,
+    pages.push_back(Poster(fmt::format("food-eating-{}", food), kFrameSize * Vec2(kFrames, 6), 0.5f,
                            [food](Node& page) { FillEating(page, food); }));
   }
   pages.push_back(Poster("props", {1080, 1000}, 1, FillProps));

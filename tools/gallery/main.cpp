@@ -22,6 +22,7 @@ struct Options {
 
 Pages AllPages() {
   Pages pages;
+  AddFoodPages(pages);
   AddWidgetPages(pages);
   AddWorldPages(pages);
   AddCatPages(pages);

@@ -19,6 +19,7 @@ struct Page {
 using Pages = std::vector<Page>;
 
 void AddCatPages(Pages& pages);
+void AddFoodPages(Pages& pages);
 void AddWidgetPages(Pages& pages);
 void AddWorldPages(Pages& pages);
 
