@@ -277,13 +277,20 @@ void FillCompletion(Node& page) {
 void AddFoodPages(Pages& pages) {
   pages.push_back(Poster("food-all", kCardSize * Vec2(2, 4), 0.5f, FillMenu));
   pages.push_back(Poster("food-long", {2440, 1560}, 0.5f, FillLongNotes));
+  // Two to a page, as a screen any lower is drawn from the half-size atlases.
+  for (std::size_t i = 0; i < kFoods.size(); i += 2) {
+    const auto fill = [i](Node& page) {
+      FillCard(page, kFoods[i]);
+      if (i + 1 < kFoods.size()) FillCard(AddAt(page, {0, kCardSize.y}), kFoods[i + 1]);
+    };
+    pages.push_back(
+        Poster(fmt::format("food-close-{}", i / 2 + 1), kCardSize * Vec2(1, 2), 1, fill));
+  }
   for (const char* food : kFoods) {
-    pages.push_back(Poster(fmt::format("food-card-{}", food), kCardSize, 1,
-                           [food](Node& page) { FillCard(page, food); }));
     pages.push_back(Poster(fmt::format("food-eating-{}", food), kFrameSize * Vec2(kFrames, 6), 0.5f,
                            [food](Node& page) { FillEating(page, food); }));
   }
-  pages.push_back(Poster("props", {1080, 1000}, 1, FillProps));
+  pages.push_back(Poster("props", {1080, 1000}, 1.4f, FillProps));
   pages.push_back(Poster("props-coins", {4320, 3000}, 0.25f, FillCoinPatterns));
   pages.push_back(Poster("props-effects", kFrameSize * Vec2(kFrames, 3), 0.5f, FillRewards));
   pages.push_back(
