@@ -26,6 +26,7 @@ Pages AllPages() {
   AddWidgetPages(pages);
   AddWorldPages(pages);
   AddCatPages(pages);
+  AddRoomPages(pages);
   return pages;
 }
 

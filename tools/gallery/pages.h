@@ -20,6 +20,7 @@ using Pages = std::vector<Page>;
 
 void AddCatPages(Pages& pages);
 void AddFoodPages(Pages& pages);
+void AddRoomPages(Pages& pages);
 void AddWidgetPages(Pages& pages);
 void AddWorldPages(Pages& pages);
 
