@@ -7,7 +7,7 @@ from . import instruments, notation, theory
 
 LEAD = "lead"
 DOUBLINGS = {"=lead": 0, "=lead+12": 12, "=lead-12": -12}
-VOICING_NOTES = "abcde"
+VOICING_NOTES = ("a", "b", "c", "d", "e")
 POWER_CHORD = ("1", "5", "8")
 BASE_VELOCITY = 92
 MARK_VELOCITIES = {notation.ACCENT: 20, notation.GHOST: -26}

@@ -1,6 +1,7 @@
 """Chooses the lanes of one cat's notes, so that the thumb draws the shape of the tune."""
 
 from collections import defaultdict
+from typing import NamedTuple
 
 LANES = range(3)
 MIDDLE = 1
@@ -18,6 +19,11 @@ IGNORING_THE_TUNE = 0.6
 MOVING_ON_ONE_PITCH = 3.0
 
 
+class Route(NamedTuple):
+    cost: float
+    lanes: list
+
+
 def _ideal_lanes(bites):
     """Spreads the pitches of each phrase evenly from the left lane to the right."""
     pitches = defaultdict(set)
@@ -25,7 +31,8 @@ def _ideal_lanes(bites):
         pitches[bite.phrase].add(bite.pitch)
     for bite in bites:
         ladder = sorted(pitches[bite.phrase])
-        yield LANES[-1] * ladder.index(bite.pitch) / (len(ladder) - 1) if ladder[1:] else MIDDLE
+        top_rung = len(ladder) - 1
+        yield LANES[-1] * ladder.index(bite.pitch) / top_rung if top_rung else MIDDLE
 
 
 def _cost_of_move(score, before, after, move):
@@ -41,15 +48,20 @@ def _cost_of_move(score, before, after, move):
     return AGAINST_THE_TUNE if move * rise < 0 else 0
 
 
+def _extend(score, bites, route, lane):
+    """The route with its next bite put in that lane."""
+    cost, lanes = route
+    if lanes:
+        before, after = bites[len(lanes) - 1], bites[len(lanes)]
+        cost += _cost_of_move(score, before, after, lane - lanes[-1])
+    return Route(cost, [*lanes, lane])
+
+
 def choose(score, bites):
-    """The cheapest path through the lanes: one lane, 0 to 2, for each bite."""
-    paths = [(0, [])]
-    for index, ideal in enumerate(_ideal_lanes(bites)):
-
-        def extend(cost, path, lane):
-            if path:
-                cost += _cost_of_move(score, bites[index - 1], bites[index], lane - path[-1])
-            return cost + abs(lane - ideal), path + [lane]
-
-        paths = [min(extend(cost, path, lane) for cost, path in paths) for lane in LANES]
-    return min(paths)[1]
+    """The cheapest route through the lanes: one lane, 0 to 2, for each bite."""
+    routes = [Route(0, [])]
+    for ideal in _ideal_lanes(bites):
+        # Only the cheapest way into each lane can be part of the cheapest whole.
+        best = [min(_extend(score, bites, route, lane) for route in routes) for lane in LANES]
+        routes = [Route(cost + abs(lanes[-1] - ideal), lanes) for cost, lanes in best]
+    return min(routes).lanes
