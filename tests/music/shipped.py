@@ -59,7 +59,7 @@ CATALOGUE = read_json("assets/Json/SongData_Config.json")
 MAIN_SONGS = CATALOGUE["listSongs"]
 PACKAGED_SONGS = MAIN_SONGS + CATALOGUE["tutorialSongs"] + CATALOGUE["testSongs"]
 REMOTE_CONFIG = read_json("examples/server/remote-config.json")
-SERVED_SONGS = json.loads(REMOTE_CONFIG["song_control"])["newSongs"]
+SERVED_SONGS = REMOTE_CONFIG["song_control"]["newSongs"]
 ALL_SONGS = PACKAGED_SONGS + SERVED_SONGS
 
 

@@ -7,11 +7,10 @@ from typing import NamedTuple
 import numpy as np
 
 import shipped
-from studio import audio, library, measure
+from studio import audio, library, measure, score
+from studio.arrange import arrange
 
 SYNC_SECONDS = 0.010
-# Inside a full band, the sharpest rise near a note is now and then another player's.
-SHARE_IN_SYNC = 0.9
 
 
 class Measured(NamedTuple):
@@ -40,28 +39,25 @@ def measure_song(song):
     )
 
 
-def share_in_sync(onset_errors):
-    return np.mean(np.abs(onset_errors) <= SYNC_SECONDS)
-
-
 class Songs(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.songs = {song["id"]: measure_song(song) for song in shipped.ALL_SONGS}
 
-    def test_charts_sit_on_the_onsets_from_start_to_end(self):
+    def test_every_note_sits_on_an_onset(self):
         for name, song in self.songs.items():
             with self.subTest(name):
-                self.assertGreaterEqual(share_in_sync(song.onset_errors), SHARE_IN_SYNC)
+                self.assertLessEqual(np.abs(song.onset_errors).max(), SYNC_SECONDS)
                 for quarter in np.array_split(song.onset_errors, 4):
                     self.assertLess(abs(np.median(quarter)), SYNC_SECONDS / 2)
 
     def test_a_chart_that_is_off_would_be_noticed(self):
-        song = shipped.MAIN_SONGS[0]
+        # The last song has the busiest band, and so the most rises to mistake for a note.
+        song = shipped.MAIN_SONGS[-1]
         sound = audio.read_mp3(shipped.file_of(song, "fileAudio"))
-        for shift in (-0.015, 0.015, 0.1):
+        for shift in (-0.015, 0.015, 0.03):
             errors = measure.onset_errors(sound, note_times(song) + shift)
-            self.assertLess(share_in_sync(errors), 0.5, shift)
+            self.assertLess(np.mean(np.abs(errors) <= SYNC_SECONDS), 0.25, shift)
 
     def test_no_song_clips_or_falls_silent(self):
         for name, song in self.songs.items():
@@ -98,6 +94,13 @@ class Clips(unittest.TestCase):
         for name in found:
             peak = np.abs(audio.read_mp3(library.AUDIO / name)).max()
             self.assertTrue(0.05 < peak < 1, (name, peak))
+
+    def test_menu_music_comes_round_exactly_on_the_beat(self):
+        for path in library.scores("menus"):
+            written = score.load(path)
+            loop = audio.read_mp3(library.AMBIENCE / f"{written.id}.mp3")
+            seconds = written.seconds(arrange(written).end)
+            self.assertEqual(len(loop), audio.frames(seconds), written.id)
 
     def test_loops_have_no_seam(self):
         for path in library.AMBIENCE.iterdir():

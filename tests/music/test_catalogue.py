@@ -1,6 +1,5 @@
 """The catalogue and the example server agree with the scores and the files."""
 
-import json
 import unittest
 
 import shipped
@@ -22,6 +21,9 @@ class Catalogue(unittest.TestCase):
                 written = score.load(files.score)
                 self.assertEqual((song["name"], song["level"]), (written.title, written.level))
                 self.assertEqual(song["catSong"], written.parts["lead"].instrument == "mew")
+                if song not in shipped.CATALOGUE["testSongs"]:
+                    category = "Purrlocats" if song["catSong"] else "Instrumental"
+                    self.assertEqual(song["category"], category)
                 self.assertTrue(song["enabled"])
 
     def test_the_main_list_rises_from_free_and_easy(self):
@@ -40,12 +42,17 @@ class Catalogue(unittest.TestCase):
         credited = [song["id"] for song in songs if song["id"] in tutorial["id"]]
         self.assertEqual(credited, [shipped.MAIN_SONGS[0]["id"]])
 
-    def test_the_example_server_amends_real_songs_and_turns_the_survey_on(self):
-        amended = json.loads(shipped.REMOTE_CONFIG["song_control"])["songs"]
-        known = {song["id"] for song in shipped.MAIN_SONGS}
-        self.assertLessEqual({song["id"] for song in amended}, known)
-        self.assertTrue(json.loads(shipped.REMOTE_CONFIG["shop_pricing"])["items"])
-        self.assertTrue(json.loads(shipped.REMOTE_CONFIG["demographics_survey"])["enabled"])
+    def test_the_example_server_prices_real_things_and_turns_the_survey_on(self):
+        config = shipped.REMOTE_CONFIG
+        cats = shipped.read_json("assets/Json/CatLooks.json")["cats"]
+        for changes, known in ((config["song_control"]["songs"], shipped.MAIN_SONGS),
+                               (config["shop_pricing"]["items"], cats)):
+            for change in changes:
+                self.assertIn(change["id"], [record["id"] for record in known])
+                # The game ignores a price that comes without an unlock type.
+                self.assertIn(change["unlockType"], ("Ads", "Currency"))
+                self.assertGreater(change["price"], 0)
+        self.assertTrue(config["demographics_survey"]["enabled"])
         self.assertFalse(shipped.read_json("assets/Json/Demographics_Survey.json")["enabled"])
 
     def test_the_rendered_files_stay_within_their_budget(self):

@@ -44,6 +44,9 @@ class Charts(unittest.TestCase):
                 for signal in shipped.in_lanes(notes, [shipped.SPECIAL_EFFECT]):
                     marked = {note.long for note in food if note.start == signal.start}
                     self.assertEqual(marked, {False})
+                for window in shipped.in_lanes(notes, [shipped.MINI_WINDOW]):
+                    inside = [note for note in food if window.start <= note.start <= window.end]
+                    self.assertEqual({note.long or note.heavy for note in inside}, {False})
 
     def test_songs_are_as_busy_as_their_level_and_share_the_work(self):
         for song in shipped.MAIN_SONGS + shipped.SERVED_SONGS:

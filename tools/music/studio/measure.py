@@ -21,6 +21,9 @@ ONSET_WINDOW_FRAMES = 512
 ONSET_HOP_FRAMES = 48
 ONSET_LAG_HOPS = 4
 ONSET_BAND_HZ = (300, 6000)
+# The sharpest rise is not always the note's start: a harpsichord swells again just after the
+# pluck, and a full band has rises of its own.
+ONSET_SHARE_OF_SHARPEST = 0.75
 
 
 def _block_powers(sound):
@@ -52,18 +55,26 @@ def longest_silence(sound):
     return BLOCK_SECONDS * max(runs, default=0)
 
 
+def _spectral_rise(mono, centres):
+    """How much the spectrum grows from each of these frames to the one `ONSET_LAG_HOPS` on."""
+    window = np.arange(ONSET_WINDOW_FRAMES) - ONSET_WINDOW_FRAMES // 2
+    low, high = (hertz * ONSET_WINDOW_FRAMES // RATE for hertz in ONSET_BAND_HZ)
+    pieces = mono[centres[:, None] + window] * np.hanning(len(window))
+    spectra = np.sqrt(np.abs(np.fft.rfft(pieces)[:, low:high]))
+    return np.maximum(spectra[ONSET_LAG_HOPS:] - spectra[:-ONSET_LAG_HOPS], 0).sum(axis=1)
+
+
+def _is_onset(rise):
+    padded = np.pad(rise, 1)
+    is_peak = (rise >= padded[:-2]) & (rise >= padded[2:])
+    return is_peak & (rise >= ONSET_SHARE_OF_SHARPEST * rise.max())
+
+
 def onset_errors(sound, times):
-    """For each time, the seconds from it to the sharpest rise of the spectrum near it."""
+    """For each time, the seconds from it to the nearest sharp rise of the spectrum."""
     mono = sound.mean(axis=1)
     reach = frames(ONSET_SEARCH_SECONDS)
     offsets = np.arange(-reach, reach + 1, ONSET_HOP_FRAMES)
-    window = np.arange(ONSET_WINDOW_FRAMES) - ONSET_WINDOW_FRAMES // 2
-    low, high = (hertz * ONSET_WINDOW_FRAMES // RATE for hertz in ONSET_BAND_HZ)
-    between = (offsets[ONSET_LAG_HOPS:] + offsets[:-ONSET_LAG_HOPS]) / 2 / RATE
-    errors = []
-    for time in times:
-        pieces = mono[frames(time) + offsets[:, None] + window] * np.hanning(len(window))
-        spectra = np.sqrt(np.abs(np.fft.rfft(pieces)[:, low:high]))
-        rise = np.maximum(spectra[ONSET_LAG_HOPS:] - spectra[:-ONSET_LAG_HOPS], 0).sum(axis=1)
-        errors.append(between[rise.argmax()])
-    return np.array(errors)
+    delays = (offsets[ONSET_LAG_HOPS:] + offsets[:-ONSET_LAG_HOPS]) / 2 / RATE
+    rises = (_spectral_rise(mono, frames(time) + offsets) for time in times)
+    return np.array([min(delays[_is_onset(rise)], key=abs) for rise in rises])
