@@ -30,6 +30,20 @@ class Counter : public Component {
   void OnFrame() override { GetNode().Get<Label>()->SetText(std::to_string(Time::Frame())); }
 };
 
+// The worst for inactive nodes: their parent moves and a sibling is switched in every frame.
+class Restless : public Component {
+ public:
+  explicit Restless(Node& child) : child_(child) {}
+
+ private:
+  void OnFrame() override {
+    GetNode().SetPosition({Time::Frame() % 2 * 0.01f, 0});
+    child_.SetActive(Time::Frame() % 2 == 0);
+  }
+
+  Node& child_;
+};
+
 void AddFaller(Node& parent, int index, bool isActive) {
   Node& node = parent.AddChild("Faller");
   node.SetPosition({index % 9 - 4, index % 16 - 8});
@@ -38,8 +52,10 @@ void AddFaller(Node& parent, int index, bool isActive) {
   node.SetActive(isActive);
 }
 
-void BuildBusyScene(Node& root, int inactiveNodes) {
-  for (int i = 0; i < kSprites + inactiveNodes; ++i) AddFaller(root, i, i < kSprites);
+void BuildBusyScene(Node& root, int inactiveNodes, bool isRestless) {
+  Node& crowd = root.AddChild("Crowd");
+  if (isRestless) crowd.Add<Restless>(crowd.AddChild("Blinker"));
+  for (int i = 0; i < kSprites + inactiveNodes; ++i) AddFaller(crowd, i, i < kSprites);
 
   for (const char* rig : {"plump", "slender"}) {
     auto& cat = root.AddChild("Cat").Add<Skeleton>(rig);
@@ -59,13 +75,16 @@ void BuildBusyScene(Node& root, int inactiveNodes) {
 // One whole frame up to its draw list. The target is 250 microseconds, whatever is inactive.
 void BusyFrame(benchmark::State& state) {
   Engine engine({});
-  Spawn(BuildBusyScene, Scenes::Current(), static_cast<int>(state.range(0)));
+  Spawn(BuildBusyScene, Scenes::Current(), static_cast<int>(state.range(0)), state.range(1) != 0);
   for ([[maybe_unused]] auto frame : state) engine.Step(1.0 / 60);
 
   state.counters["drawCalls"] = engine.LastFrame().Batches().size();
   state.counters["vertices"] = engine.LastFrame().Vertices().size();
 }
-BENCHMARK(BusyFrame)->ArgName("inactive")->Arg(0)->Arg(3000)->Arg(30'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BusyFrame)
+    ->ArgNames({"inactive", "restless"})
+    ->ArgsProduct({{0, 3000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace purrlo

@@ -22,12 +22,13 @@ INCLUDE = re.compile(r'\s*#\s*include\s*(?:"(?P<own>[^"]+)"|<(?P<library>[^>]+)>
 
 
 def fault_of(include, floor):
-    if include["library"]:
-        if floor != "engine" and DEVICE_LIBRARY.match(include["library"]):
+    name = include["own"] or include["library"]
+    target = name.split("/")[0]
+    if include["library"] and target not in FLOORS:
+        if floor != "engine" and DEVICE_LIBRARY.match(name):
             return "only the engine includes device libraries"
         return None
-    target = include["own"].split("/")[0]
-    if target not in FLOORS or ".." in include["own"]:
+    if target not in FLOORS or ".." in name:
         return "an include starts with the name of its floor"
     if FLOORS.index(target) > FLOORS.index(floor):
         return f"{floor} includes the higher floor {target}"

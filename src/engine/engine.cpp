@@ -51,6 +51,7 @@ void Engine::Step(double realSeconds) {
   Routines::ResumeDue();
   Tweens::Advance();
   Hooks::RunLateFrames();
+  Hooks::RunStarts();  // What appeared during this frame must not be drawn before it has started.
   Arranger::ArrangeAll();
   Routines::ResumeAtEndOfFrame();
   Hooks::FinishDestruction();

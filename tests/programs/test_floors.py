@@ -12,6 +12,7 @@ class Floors(ProgramTest):
             "<vector>": 0,
             '"screens/kit/look.h"': 1,
             '"engine/../app/game.h"': 1,
+            "<app/game.h>": 1,
             "<SDL.h>": 1,
         }
         for include, code in cases.items():

@@ -56,7 +56,10 @@ void Simulation::Step() {
 }
 
 void Simulation::Wait(double seconds) {
-  WaitUntil([] { return false; }, seconds);
+  // What rounding to whole frames leaves over is carried on, so that short waits add up.
+  const double frames = std::max(std::round(seconds * setup_.framesPerSecond + framesOwed_), 0.0);
+  framesOwed_ += seconds * setup_.framesPerSecond - frames;
+  WaitUntil([] { return false; }, frames / setup_.framesPerSecond);
 }
 
 bool Simulation::WaitUntil(const std::function<bool()>& isReached, double seconds) {

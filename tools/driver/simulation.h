@@ -83,6 +83,7 @@ class Simulation {
   std::optional<Offscreen> offscreen_;
   std::optional<Engine> engine_;
   bool isLaunched_ = false;
+  double framesOwed_ = 0;
   std::map<int, Vec2> fingers_;
   FrameStats stats_;
 };

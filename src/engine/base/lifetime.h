@@ -42,14 +42,25 @@ class Scope {
 // The base of whatever a Ref can point at. It can be passed wherever a Lifetime is asked for.
 class Tracked {
  public:
-  operator Lifetime() const { return life_; }
+  // Ends as soon as it is destroyed, even where it is freed later, as nodes are.
+  operator Lifetime() const { return isDestroyed_ ? Lifetime() : life_; }
+  // Ends when it is freed.
+  Lifetime Existence() const { return existence_; }
+  bool IsDestroyed() const { return isDestroyed_; }
 
  protected:
   Tracked() = default;
   ~Tracked() = default;
 
+  void SetDestroyed(bool isDestroyed) {
+    isDestroyed_ = isDestroyed;
+    if (isDestroyed) life_.Renew();
+  }
+
  private:
   Scope life_;
+  Scope existence_;
+  bool isDestroyed_ = false;
 };
 
 }  // namespace purrlo::engine

@@ -26,7 +26,7 @@ class ObjectPool {
   T& Get() {
     T* item = nullptr;
     while (item == nullptr && !parked_.empty()) {
-      item = parked_.back().Get();
+      if (IsUsable(parked_.back())) item = parked_.back().Get();
       parked_.pop_back();
     }
     if (item == nullptr) item = &steps_.create();
@@ -53,11 +53,13 @@ class ObjectPool {
   // Destroys the parked objects. Those that are handed out are not touched.
   void Clear() {
     for (const Ref<T>& item : std::exchange(parked_, {})) {
-      if (item) steps_.destroy(*item);
+      if (IsUsable(item)) steps_.destroy(*item);
     }
   }
 
  private:
+  static bool IsUsable(const Ref<T>& item) { return item && !item->IsDestroyed(); }
+
   Steps steps_;
   std::size_t mostKept_;
   std::vector<Ref<T>> parked_;

@@ -22,7 +22,7 @@ class Random {
 
   template <typename List>
   const auto& Pick(const List& list) {
-    return list[Below(static_cast<int>(list.size()))];
+    return list.at(Below(static_cast<int>(list.size())));
   }
 
  private:

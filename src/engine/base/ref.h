@@ -6,13 +6,13 @@
 
 namespace purrlo::engine {
 
-// A pointer to a Tracked object that becomes null when the object is gone.
+// A pointer to a Tracked object that becomes null when the object is freed.
 template <typename T>
 class Ref {
  public:
   Ref() = default;
-  Ref(T& target) : target_(&target), life_(target) {}
-  Ref(T* target) : target_(target), life_(target != nullptr ? Lifetime(*target) : Lifetime()) {}
+  Ref(T& target) : target_(&target), life_(target.Existence()) {}
+  Ref(T* target) : target_(target), life_(target != nullptr ? target->Existence() : Lifetime()) {}
 
   T* Get() const { return life_.IsAlive() ? target_ : nullptr; }
   explicit operator bool() const { return life_.IsAlive(); }

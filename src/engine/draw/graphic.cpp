@@ -12,7 +12,8 @@ Affine DesignToScreen(const Node& node) {
 
 Box SpriteMask::OnScreen() const {
   if (!IsActive()) return {};
-  return sprite ? DesignToScreen(GetNode()) * sprite.Bounds() : GetNode().Rect().OnScreen();
+  if (!sprite && GetNode().HasRect()) return GetNode().Rect().OnScreen();
+  return DesignToScreen(GetNode()) * sprite.Bounds();
 }
 
 void Graphic::ShowOnly(MaskSide side, SpriteMask& mask) {

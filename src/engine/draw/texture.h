@@ -1,8 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
-#include "engine/base/lifetime.h"
+#include "engine/base/ref.h"
 #include "engine/draw/pixels.h"
 
 namespace purrlo::engine {
@@ -12,6 +13,11 @@ namespace purrlo::engine {
 class Texture : public Tracked {
  public:
   virtual ~Texture() = default;
+
+  // Has the renderer fetch it with the next frame, so that the frame that first shows it does not
+  // stall. It stays fetched only while something holds it.
+  void Preload() const;
+  static std::vector<Ref<const Texture>> TakePreloads();
 
   virtual int Version() const = 0;
   virtual std::shared_ptr<const Pixels> FetchPixels() const = 0;

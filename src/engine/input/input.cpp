@@ -66,6 +66,14 @@ void Handle(const InputEvent& event) {
   std::visit([](const auto& kind) { Handle(kind); }, event);
 }
 
+PointerEvent* LastPosted(int finger) {
+  for (auto posted = state->posted.rbegin(); posted != state->posted.rend(); ++posted) {
+    auto* event = std::get_if<PointerEvent>(std::get_if<InputEvent>(&*posted));
+    if (event != nullptr && event->id == finger) return event;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 const std::vector<Input::Touch>& Input::Touches() {
@@ -85,10 +93,19 @@ bool Input::IsTyping() {
 }
 
 void Input::SetTypingDuring(Lifetime lifetime) {
+  OnTypingBegins.Raise();
   state->typing = lifetime;
 }
 
 void Input::Post(InputEvent event) {
+  const auto* move = std::get_if<PointerEvent>(&event);
+  if (move != nullptr && move->phase == Phase::Move) {
+    PointerEvent* before = LastPosted(move->id);
+    if (before != nullptr && before->phase == Phase::Move) {
+      before->position = move->position;
+      return;
+    }
+  }
   state->posted.emplace_back(std::move(event));
 }
 

@@ -48,7 +48,8 @@ class Input {
     bool beganThisFrame;
   };
 
-  // Every touch begins with one Down, and ends with one Up or Cancel.
+  // Every touch begins with one Down, and ends with one Up or Cancel. It moves once a frame at
+  // the most, so that the length of a step does not depend on how often the device reports.
   static inline Event<const PointerEvent&> OnPointer;
   static inline Event<const WheelEvent&> OnWheel;
   static inline Event<Key> OnKeyDown;
@@ -60,6 +61,8 @@ class Input {
   static bool IsHeld(Key key);
 
   static bool IsTyping();
+  // Whatever was being typed into before hears of it, and stops.
+  static inline Event<> OnTypingBegins;
   static void SetTypingDuring(Lifetime lifetime);
 
   static void Post(InputEvent event);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/erase_owned.h"
 #include "engine/base/per_run.h"
 
 namespace purrlo::engine {
@@ -100,7 +101,7 @@ void Tweens::Resume(const TweenId& id) {
 
 void Tweens::Advance() {
   ForEachTween([](Tween& tween) { tween.Advance(); });
-  std::erase_if(*tweens, [](const auto& tween) { return !tween->IsAlive(); });
+  EraseOwned(*tweens, [](const Tween& tween) { return !tween.IsAlive(); });
 }
 
 }  // namespace purrlo::engine

@@ -107,6 +107,10 @@ void BoxTrigger::OnDeactivate() {
   EndContacts([this](const Contact& contact) { return contact.trigger == this; });
 }
 
+void Triggers::ForgetMotionBelow(const Node& node) {
+  for (BoxShape* shape : node.GetAllBelow<BoxShape>()) shape->ForgetMotion();
+}
+
 void Triggers::Check() {
   state->triggers.ForEach([](BoxShape& shape) { shape.Measure(); });
   state->colliders.ForEach([](BoxShape& shape) { shape.Measure(); });
@@ -125,7 +129,8 @@ void Triggers::Check() {
       const Vec2 travel = collider.travel_ - trigger.travel_;
       const auto when = FirstOverlap(trigger.bounds_, collider.bounds_, travel);
       const Contact contact{&trigger, &collider};
-      if (!when || IsOpen(contact) || collider.bounds_.IsEmpty()) return;
+      if (!when || IsOpen(contact) || trigger.bounds_.IsEmpty() || collider.bounds_.IsEmpty())
+        return;
       meetings.push_back({contact, trigger.WhileActive(), collider.WhileActive(), *when});
     });
   });

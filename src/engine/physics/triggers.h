@@ -11,17 +11,19 @@
 namespace purrlo::engine {
 
 // An upright box that moves with its node. Its way from one frame to the next counts too, so that
-// nothing is too fast to be met.
+// nothing is too fast to be met. That way is checked at the start of the next frame: so move things
+// in OnLateFrame, and decide in OnFrame that one has gone too far, by when it has been checked.
 class BoxShape : public Component {
  public:
   explicit BoxShape(Vec2 size = {1, 1}, Vec2 offset = {0, 0}) : size(size), offset(offset) {}
 
   Box WorldBounds() const;
-  // Call it after a jump, which is not a way that anything was met on. Becoming active does too.
-  void ForgetMotion() { previousCenter_.reset(); }
 
   Vec2 size;
   Vec2 offset;
+
+ protected:
+  void ForgetMotion() { previousCenter_.reset(); }
 
  private:
   friend class Triggers;
@@ -44,7 +46,8 @@ class BoxCollider : public BoxShape {
 };
 
 // Notices colliders. Every contact begins with one OnEnter and ends with one OnExit: when the two
-// part, or as soon as either becomes inactive. OnStay is raised in each frame between.
+// part, or as soon as either becomes inactive. OnStay is raised in each frame between. To hear
+// the exits that its own node's deactivation brings, Listen instead of following.
 class BoxTrigger : public BoxShape {
  public:
   using BoxShape::BoxShape;
@@ -62,6 +65,8 @@ class BoxTrigger : public BoxShape {
 class Triggers {
  public:
   static void Check();
+  // Call it after a node has jumped, which is no way to meet anything on. Becoming active does too.
+  static void ForgetMotionBelow(const Node& node);
 };
 
 }  // namespace purrlo::engine

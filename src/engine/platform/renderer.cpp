@@ -71,7 +71,8 @@ Renderer::Video::~Video() {
 
 std::unique_ptr<Renderer> Renderer::OnDisplay(const std::string& title, Vec2 size) {
   // Left to itself, SDL settles for a driver that shows nothing, and the game would seem to hang.
-  const bool hasWayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+  const bool hasWayland =
+      std::getenv("WAYLAND_DISPLAY") != nullptr && std::getenv("XDG_RUNTIME_DIR") != nullptr;
   const char* drivers = hasWayland ? "x11,wayland" : "x11,kmsdrm";
   return std::unique_ptr<Renderer>(new Renderer(drivers, title, size, true));
 }
@@ -116,6 +117,10 @@ float Renderer::Zoom() const {
 void Renderer::Draw(const DrawList& list) {
   SDL_Renderer* renderer = renderer_.get();
   std::erase_if(uploads_, [](const auto& upload) { return !upload.second.source.IsAlive(); });
+
+  for (const Ref<const Texture>& texture : Texture::TakePreloads()) {
+    if (texture) Uploaded(*texture);
+  }
 
   SetDrawColor(renderer, kBarColor);
   SDL_RenderClear(renderer);

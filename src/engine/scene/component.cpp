@@ -8,7 +8,7 @@ namespace purrlo::engine {
 
 void Component::SetEnabled(bool isEnabled) {
   isEnabled_ = isEnabled;
-  Settle();
+  if (node_ != nullptr) Settle();
 }
 
 void Component::Remove() {
@@ -17,6 +17,7 @@ void Component::Remove() {
   Hooks::DestroyLater(*this);
   Settle();
   StopRoutines();
+  SetDestroyed(true);
 }
 
 RunningRoutine Component::StartRoutine(Routine routine) {

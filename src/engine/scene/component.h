@@ -26,8 +26,8 @@ class Component : public Tracked {
   // Takes it off its node: inactive at once, and destroyed at the end of the frame.
   void Remove();
 
-  // Ends when the component next becomes inactive.
-  Lifetime WhileActive() const { return activeScope_; }
+  // Ends when the component next becomes inactive, and is dead while it is.
+  Lifetime WhileActive() const { return isActive_ ? activeScope_ : Lifetime(); }
 
   // Runs the routine's first step at once. It stops when the node becomes inactive, and does not
   // start on one that is.
@@ -38,7 +38,7 @@ class Component : public Tracked {
   // Listens until the component next becomes inactive. Call it in OnActivate.
   template <typename... Args>
   void Follow(Event<Args...>& event, typename Event<Args...>::Handler handler) {
-    event.Listen(activeScope_, std::move(handler));
+    event.Listen(WhileActive(), std::move(handler));
   }
 
  private:
@@ -48,7 +48,7 @@ class Component : public Tracked {
   // Once, when the node is first active, even if the component is disabled.
   virtual void OnCreate() {}
   virtual void OnActivate() {}
-  // Once, before its first OnFrame.
+  // Once, before its first OnFrame and before it is first drawn.
   virtual void OnStart() {}
   // A component that has no use for these two is called once and then left alone.
   virtual void OnFrame() { hasFrameHook_ = false; }

@@ -26,14 +26,21 @@ PerRun<State> state;
 
 }  // namespace
 
-Construction::Construction() : exceptionsAtStart_(std::uncaught_exceptions()) {
+Construction::Construction()
+    : exceptionsAtStart_(std::uncaught_exceptions()), latestIdAtStart_(Node::LatestId()) {
   ++state->constructions;
 }
 
 Construction::~Construction() noexcept(false) {
   const bool isOutermost = --state->constructions == 0;
-  const bool hasFailed = std::uncaught_exceptions() > exceptionsAtStart_;
-  if (isOutermost && !hasFailed) Hooks::SettlePostponed();
+  if (std::uncaught_exceptions() == exceptionsAtStart_) {
+    if (isOutermost) Hooks::SettlePostponed();
+    return;
+  }
+  // The template has failed, and what it left half built must never come to life.
+  for (const Ref<Node>& node : std::vector(state->postponed)) {
+    if (node && node->Id() > latestIdAtStart_) node->Destroy();
+  }
 }
 
 bool Hooks::Postpone(Node& node) {
@@ -43,9 +50,11 @@ bool Hooks::Postpone(Node& node) {
 }
 
 void Hooks::SettlePostponed() {
+  std::vector<Component*> affected;
   for (const Ref<Node>& node : std::exchange(state->postponed, {})) {
-    if (node) node->Settle();
+    if (node) node->SpreadActivity(affected);
   }
+  for (Component* component : affected) component->Settle();
 }
 
 void Hooks::Enlist(Component& component) {
@@ -88,6 +97,8 @@ void Hooks::DestroyLater(Component& component) {
 void Hooks::FinishDestruction() {
   // OnDestroy may destroy more.
   while (!state->doomedNodes.empty() || !state->doomedComponents.empty()) {
+    // A routine's locals may still refer to its component.
+    Routines::FreeEnded();
     for (const Ref<Component>& component : std::exchange(state->doomedComponents, {})) {
       component->NotifyDestroyed();
       component->GetNode().Free(*component);

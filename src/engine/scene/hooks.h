@@ -19,6 +19,7 @@ class Construction {
 
  private:
   int exceptionsAtStart_;
+  int latestIdAtStart_;
 };
 
 // Calls a template, which is a function that builds a subtree, and brings what it built to life:

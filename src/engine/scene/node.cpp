@@ -25,6 +25,10 @@ Node::~Node() {
   --census->alive;
 }
 
+int Node::LatestId() {
+  return census->made;
+}
+
 int Node::CountAlive() {
   return census->alive;
 }
@@ -39,7 +43,7 @@ Node& Node::AddChild(std::string name) {
 std::vector<Node*> Node::Children() const {
   std::vector<Node*> children;
   for (const auto& child : children_) {
-    if (!child->isDestroyed_) children.push_back(child.get());
+    if (!child->isDoomed_) children.push_back(child.get());
   }
   return children;
 }
@@ -62,6 +66,8 @@ void Node::SetParent(Node& parent) {
   parent.children_.push_back(parent_->Disown(*this));
   parent.areActiveChildrenStale_ = true;
   parent_ = &parent;
+  if (IsDestroyed() != parent.IsDestroyed()) SpreadDestruction();
+  if (parent.HasRect()) Rect();
   MarkMoved();
   SetWorldPosition(place);
   Settle();
@@ -81,7 +87,7 @@ std::unique_ptr<Node> Node::Disown(const Node& child) {
 
 template <typename Predicate>
 Node* Node::FindFirst(Predicate matches) {
-  if (isDestroyed_) return nullptr;
+  if (isDoomed_) return nullptr;
   if (matches(*this)) return this;
   for (const auto& child : children_) {
     if (Node* found = child->FindFirst(matches)) return found;
@@ -102,9 +108,18 @@ void Node::SetActive(bool isActive) {
 }
 
 void Node::Destroy() {
-  if (std::exchange(isDestroyed_, true)) return;
+  if (std::exchange(isDoomed_, true)) return;
   Hooks::DestroyLater(*this);
   Settle();
+  SpreadDestruction();
+}
+
+void Node::SpreadDestruction() {
+  SetDestroyed(isDoomed_ || parent_->IsDestroyed());
+  for (const auto& component : components_) {
+    component->SetDestroyed(IsDestroyed() || component->isRemoved_);
+  }
+  for (const auto& child : children_) child->SpreadDestruction();
 }
 
 void Node::Adopt(std::unique_ptr<Component> component) {
@@ -115,7 +130,7 @@ void Node::Adopt(std::unique_ptr<Component> component) {
 }
 
 bool Node::ShouldBeActive() const {
-  return isActiveSelf_ && !isDestroyed_ && (parent_ == nullptr || parent_->isActive_);
+  return isActiveSelf_ && !isDoomed_ && (parent_ == nullptr || parent_->isActive_);
 }
 
 void Node::Settle() {
@@ -193,6 +208,7 @@ AnchoredRect& Node::Rect() {
   if (!rect_) {
     rect_ = std::make_unique<AnchoredRect>(*this, position_);
     MarkMoved();
+    for (const auto& child : children_) child->Rect();
   }
   return *rect_;
 }

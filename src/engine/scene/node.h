@@ -27,6 +27,7 @@ class Node final : public Tracked {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   // No other node of this run has the same.
   int Id() const { return id_; }
+  static int LatestId();
   static int CountAlive();
 
   // The tree. Later siblings are drawn above earlier ones.
@@ -147,6 +148,7 @@ class Node final : public Tracked {
   void Settle();
   bool ShouldBeActive() const;
   void SpreadActivity(std::vector<Component*>& affected);
+  void SpreadDestruction();
   void Free();
   void NotifyDestroyed();
   void Free(const Component& component);
@@ -168,7 +170,7 @@ class Node final : public Tracked {
 
   bool isActiveSelf_ = true;
   bool isActive_;
-  bool isDestroyed_ = false;
+  bool isDoomed_ = false;  // Destroy was called on this very node.
 
   // Worked out when they are asked for.
   mutable bool hasMoved_ = true;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/erase_owned.h"
 #include "engine/base/per_run.h"
 
 namespace purrlo::engine {
@@ -26,7 +27,7 @@ class Task : public Tracked {
   void RunToNextWait() {
     while (IsRunning()) {
       const Routine::Handle top = stack_.back().Coroutine();
-      top.resume();
+      Resume(top);
       if (top.done()) {
         stack_.pop_back();
       } else if (top.promise().awaited) {
@@ -39,6 +40,15 @@ class Task : public Tracked {
   }
 
  private:
+  void Resume(Routine::Handle coroutine) {
+    try {
+      coroutine.resume();
+    } catch (...) {
+      Stop();
+      throw;
+    }
+  }
+
   void BeginWait(const Wait& wait) {
     wait_ = wait;
     waitingSinceFrame_ = Time::Frame();
@@ -67,7 +77,7 @@ void ResumeThose(bool (Task::*isReady)() const) {
     Task& task = *(*tasks)[i];
     if ((task.*isReady)()) task.RunToNextWait();
   }
-  std::erase_if(*tasks, [](const auto& task) { return !task->IsRunning(); });
+  Routines::FreeEnded();
 }
 
 }  // namespace
@@ -85,6 +95,10 @@ RunningRoutine Routines::Start(Lifetime owner, Routine routine) {
   Task& task = *tasks->emplace_back(std::make_unique<Task>(owner, std::move(routine)));
   task.RunToNextWait();
   return RunningRoutine(task);
+}
+
+void Routines::FreeEnded() {
+  EraseOwned(*tasks, [](const Task& task) { return !task.IsRunning(); });
 }
 
 void Routines::ResumeDue() {

@@ -93,6 +93,7 @@ class Routines {
 
   static void ResumeDue();
   static void ResumeAtEndOfFrame();
+  static void FreeEnded();
 };
 
 }  // namespace purrlo::engine

@@ -21,10 +21,15 @@ PerRun<State> state;
 void Activate(const SceneRecipe& recipe) {
   // The old scene goes first, so that the new one's single instances find their places free.
   state->current->Destroy();
-  state->current = &state->root.AddChild(recipe.name);
+  Node& scene = state->root.AddChild(recipe.name);
+  scene.SetActive(false);
+  state->current = &scene;
   Hooks::FinishDestruction();
+
   state->loadedAt = Time::Now();
-  Spawn(recipe.build, *state->current);
+  const Construction construction;
+  scene.SetActive(true);
+  recipe.build(scene);
 }
 
 }  // namespace

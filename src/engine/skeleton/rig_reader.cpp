@@ -49,6 +49,15 @@ Document Optional(const Document& object, const char* key) {
   return object.value(key, Document::object());
 }
 
+// A mistyped field would otherwise just be a motion that never shows.
+void CheckFields(const Document& object, std::initializer_list<std::string_view> known) {
+  for (const auto& field : object.items()) {
+    if (std::ranges::count(known, field.key()) == 0) {
+      throw std::invalid_argument("unknown field " + field.key());
+    }
+  }
+}
+
 int AttachmentIndex(Rig& rig, const Document& name) {
   if (name.is_null()) return Rig::kNone;
   auto& names = rig.attachments;
@@ -79,6 +88,7 @@ Curve ReadCurve(const Document& keys, std::size_t width, Vec2 factor) {
 }
 
 Rig::SlotMotion ReadSlotMotion(Rig& rig, const std::string& slot, const Document& json) {
+  CheckFields(json, {"show", "alpha"});
   Rig::SlotMotion motion{.slot = rig.SlotIndex(slot),
                          .alpha = ReadCurve(Optional(json, "alpha"), 1, Vec2(1))};
   for (const Document& key : Optional(json, "show")) {
@@ -89,12 +99,14 @@ Rig::SlotMotion ReadSlotMotion(Rig& rig, const std::string& slot, const Document
 }
 
 Rig::Animation ReadAnimation(Rig& rig, const Document& json) {
+  CheckFields(json, {"duration", "blend", "bones", "slots"});
   Rig::Animation animation{.seconds = json.at("duration").get<float>(),
                            .blendSeconds = json.value("blend", kDefaultBlendSeconds)};
   if (animation.seconds <= 0) throw std::invalid_argument("an animation has no duration");
 
   const Document bones = Optional(json, "bones");
   for (const auto& [name, curves] : bones.items()) {
+    CheckFields(curves, {"move", "rotate", "scale"});
     animation.bones.push_back({
         .bone = rig.BoneIndex(name),
         .move = ReadCurve(Optional(curves, "move"), 2, kFlipY),
@@ -112,12 +124,14 @@ Rig::Animation ReadAnimation(Rig& rig, const Document& json) {
 Rig ReadDocument(const Document& json) {
   Rig rig;
   for (const Document& bone : json.at("bones")) {
+    CheckFields(bone, {"name", "parent", "at"});
     const std::string parent = bone.value("parent", "");
     const auto [x, y] = bone.value("at", std::pair(0.f, 0.f));
     rig.bones.push_back({bone.at("name").get<std::string>(),
                          parent.empty() ? Rig::kNone : rig.BoneIndex(parent), Vec2(x, y) * kFlipY});
   }
   for (const Document& slot : json.at("slots")) {
+    CheckFields(slot, {"name", "bone", "shows"});
     rig.slots.push_back({slot.at("name").get<std::string>(),
                          rig.BoneIndex(slot.at("bone").get<std::string>()),
                          AttachmentIndex(rig, slot.value("shows", slot.at("name")))});

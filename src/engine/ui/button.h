@@ -11,9 +11,7 @@ class Button : public Control {
   Event<> OnClick;
 
  private:
-  void OnTap(const Pointer&) override {
-    if (isInteractable) OnClick.Raise();
-  }
+  void OnTap(const Pointer&) override { OnClick.Raise(); }
 };
 
 }  // namespace purrlo::engine

@@ -29,7 +29,7 @@ void Dropdown::Close() {
 }
 
 void Dropdown::OnTap(const Pointer&) {
-  if (!isInteractable || IsOpen()) return;
+  if (IsOpen()) return;
   Spawn([this] { BuildOverlay(GetNode().GetAbove<Canvas>()->GetNode()); });
 }
 

@@ -48,7 +48,7 @@ void Image::Paint(const Painter& painter) {
 }
 
 Box Image::Area() const {
-  const Box area = GetNode().Rect().Local();
+  const Box area = GetNode().HasRect() ? GetNode().Rect().Local() : sprite.Bounds();
   if (!keepsAspect || !sprite) return area;
   const Vec2 scale = area.Size() / sprite.Bounds().Size();
   return Box::Around(area.Center(), sprite.Bounds().Size() * std::min(scale.x, scale.y));

@@ -41,6 +41,16 @@ Node* TopmostAt(Node& node, Vec2 point) {
   return isInside && !ActiveAreas(node).empty() ? &node : nullptr;
 }
 
+bool HasGoneFar(const Pointer& pointer) {
+  return glm::length(pointer.Travel()) > kTapSlop * Device::Current().DesignScale();
+}
+
+bool IsStillOn(Node& node, const Pointer& pointer) {
+  // A button that shrinks as it is pressed may leave a finger at its edge behind.
+  if (!node.Rect().Contains(pointer.position)) return !HasGoneFar(pointer);
+  return PointerRouter::NodeAt(pointer.position) == &node;
+}
+
 template <typename Question>
 TouchArea* FirstUpFrom(Node* node, Question answersTrue) {
   for (; node != nullptr; node = node->Parent()) {
@@ -58,6 +68,8 @@ struct PointerRouter::Finger {
   Ref<Node> node;
   // Those that have had Down and not yet Up.
   std::vector<Ref<TouchArea>> holders;
+  // Those of them that took taps at the press.
+  std::vector<Ref<TouchArea>> tappable;
   Ref<TouchArea> dragger;
   bool hasDragged = false;
 
@@ -111,7 +123,10 @@ void PointerRouter::Press(Finger& finger) {
     BeginDrag(finger, *catcher);
     return;
   }
-  for (TouchArea* area : ActiveAreas(*node)) finger.holders.emplace_back(area);
+  for (TouchArea* area : ActiveAreas(*node)) {
+    finger.holders.emplace_back(area);
+    if (area->TakesTaps()) finger.tappable.emplace_back(area);
+  }
   finger.Tell(&TouchArea::OnPointerDown);
 }
 
@@ -122,8 +137,7 @@ void PointerRouter::Move(Finger& finger, Vec2 position) {
     if (area && area->IsActive()) area->OnPointerMove(pointer);
   }
 
-  const bool isFar = glm::length(pointer.Travel()) > kTapSlop * Device::Current().DesignScale();
-  if (isFar && !finger.hasDragged) {
+  if (HasGoneFar(pointer) && !finger.hasDragged) {
     const auto wantsIt = [&](TouchArea& area) { return area.WantsDrag(pointer); };
     if (TouchArea* taker = FirstUpFrom(finger.node.Get(), wantsIt)) BeginDrag(finger, *taker);
   }
@@ -142,10 +156,13 @@ void PointerRouter::BeginDrag(Finger& finger, TouchArea& area) {
 
 void PointerRouter::Release(Finger& finger, bool mayTap) {
   const bool isTap =
-      mayTap && !finger.hasDragged && NodeAt(finger.pointer.position) == finger.node.Get();
+      mayTap && !finger.hasDragged && finger.node && IsStillOn(*finger.node, finger.pointer);
   finger.Tell(&TouchArea::OnPointerUp);
   if (finger.dragger) finger.dragger->OnDragEnd(finger.pointer);
-  if (isTap) finger.Tell(&TouchArea::OnTap);
+  if (!isTap) return;
+  for (const Ref<TouchArea>& area : finger.tappable) {
+    if (area && area->IsActive() && area->TakesTaps()) area->OnTap(finger.pointer);
+  }
 }
 
 }  // namespace purrlo::engine

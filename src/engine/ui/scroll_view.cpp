@@ -22,6 +22,10 @@ constexpr float kStretchShare = 0.4f;
 constexpr float kRestDistance = 0.1f;
 constexpr float kWheelNotch = 160;
 
+void CallIfGiven(const std::function<void()>& call) {
+  if (call) call();
+}
+
 // Scrolling on moves the content up, or to the left.
 float Forward(int axis) {
   return axis == kVertical ? 1 : -1;
@@ -51,7 +55,7 @@ void ScrollView::ScrollTo(float distance, float seconds, Ease ease,
   tween::Value(glide_, Scrolled(), target, seconds, [this](float value) { MoveContent(value); })
       .Easing(ease)
       .RealTime()
-      .OnComplete([this] { Halt(); });
+      .OnComplete([this] { CallIfGiven(Halt()); });
 }
 
 float ScrollView::NormalizedPosition() const {
@@ -90,17 +94,20 @@ bool ScrollView::WantsDrag(const Pointer& pointer) {
 bool ScrollView::OnWheel(float notches) {
   if (!isScrollable || finger_) return false;
   const float distance = Scrolled() - notches * kWheelNotch;
-  SetScrolled(distance - Overshoot(distance));
+  const std::function<void()> onCutShort = Halt();
+  MoveContent(distance - Overshoot(distance));
+  CallIfGiven(onCutShort);
   return true;
 }
 
 // The newest finger has it.
 void ScrollView::OnDragStart(const Pointer& pointer) {
-  Halt();
+  const std::function<void()> onCutShort = Halt();
   finger_ = pointer.id;
   lastScrolled_ = Scrolled();
   const float overshoot = Overshoot(Scrolled());
   grip_ = Scrolled() - overshoot + overshoot / kStretchShare - Along(pointer);
+  CallIfGiven(onCutShort);
 }
 
 void ScrollView::OnDrag(const Pointer& pointer) {
@@ -145,10 +152,10 @@ void ScrollView::Coast(float seconds) {
   MoveContent(isHome ? end : end + left);
 }
 
-void ScrollView::Halt() {
+std::function<void()> ScrollView::Halt() {
   speed_ = 0;
   glide_.Renew();
-  if (onGlideEnd_) std::exchange(onGlideEnd_, nullptr)();
+  return std::exchange(onGlideEnd_, nullptr);
 }
 
 void ScrollView::MoveContent(float distance) {

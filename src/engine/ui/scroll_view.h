@@ -27,7 +27,8 @@ class ScrollView : public TouchArea {
   float Range() const;
   // Stops whatever moved it.
   void SetScrolled(float distance);
-  // The completion also runs when a finger or the wheel cuts the motion short.
+  // The completion also runs when a finger or the wheel cuts the motion short, but not when the
+  // game sends the view elsewhere.
   void ScrollTo(float distance, float seconds, Ease ease, std::function<void()> onComplete = {});
 
   // 0 with the content's left or bottom end in view, and 1 with its right or top end.
@@ -51,7 +52,8 @@ class ScrollView : public TouchArea {
 
   void TrackSpeed(float seconds);
   void Coast(float seconds);
-  void Halt();
+  // Returns the completion of the ScrollTo that it has stopped, if any.
+  std::function<void()> Halt();
   void MoveContent(float distance);
   // How far past an end a distance lies: below 0 before the start, above 0 after the end.
   float Overshoot(float distance) const;

@@ -29,6 +29,7 @@ void TextField::BeginEditing() {
   if (std::exchange(isEditing_, true)) return;
   lastEditAt_ = Time::Now(Clock::Real);
   Input::SetTypingDuring(editing_);
+  Input::OnTypingBegins.Listen(editing_, [this] { EndEditing(); });
   Input::OnKeyDown.Listen(editing_, [this](Key key) { OnKey(key); });
   Input::OnText.Listen(editing_,
                        [this](const std::string& typed) { Edit(DecodeUtf8(Text() + typed)); });
@@ -40,10 +41,6 @@ void TextField::BeginEditing() {
 void TextField::EndEditing() {
   isEditing_ = false;
   editing_.Renew();
-}
-
-void TextField::OnTap(const Pointer&) {
-  if (isInteractable) BeginEditing();
 }
 
 void TextField::OnLateFrame() {
@@ -64,7 +61,7 @@ void TextField::OnKey(Key key) {
     Edit(std::move(text));
   }
   if (key == Key::Return || key == Key::Escape) EndEditing();
-  if (key == Key::Return) OnSubmit.Raise(Text());
+  if (key == Key::Return) OnSubmit.Raise(std::string(Text()));  // A listener may clear it.
 }
 
 void TextField::Edit(std::u32string text) {

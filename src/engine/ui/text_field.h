@@ -30,7 +30,7 @@ class TextField : public Control {
   std::size_t mostCharacters = 500;
 
  private:
-  void OnTap(const Pointer&) override;
+  void OnTap(const Pointer&) override { BeginEditing(); }
   void OnLateFrame() override;
   void OnDeactivate() override { EndEditing(); }
 

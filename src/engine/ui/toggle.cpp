@@ -13,8 +13,4 @@ void Toggle::SetOnQuietly(bool isOn) {
   if (mark_) mark_->SetActive(isOn);
 }
 
-void Toggle::OnTap(const Pointer&) {
-  if (isInteractable) SetOn(!isOn_);
-}
-
 }  // namespace purrlo::engine

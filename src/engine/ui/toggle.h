@@ -19,7 +19,7 @@ class Toggle : public Control {
   Event<bool> OnChanged;
 
  private:
-  void OnTap(const Pointer&) override;
+  void OnTap(const Pointer&) override { SetOn(!isOn_); }
 
   Ref<Node> mark_;
   bool isOn_ = false;

@@ -31,6 +31,8 @@ class TouchArea : public Component {
   virtual void OnPointerUp(const Pointer&) {}
   // After Up, when it was released where it pressed and never became a drag.
   virtual void OnTap(const Pointer&) {}
+  // Asked both at the press and at the release.
+  virtual bool TakesTaps() const { return true; }
 
   // These go to the pressed node and then to those above it, until one answers true.
 
@@ -49,6 +51,9 @@ class TouchArea : public Component {
 class Control : public TouchArea {
  public:
   bool isInteractable = true;
+
+ private:
+  bool TakesTaps() const final { return isInteractable; }
 };
 
 }  // namespace purrlo::engine

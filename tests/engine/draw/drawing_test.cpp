@@ -184,6 +184,16 @@ TEST(Atlas, IsHeldOnlyAsLongAsOneOfItsSprites) {
   EXPECT_FALSE(Atlas::IsLoaded("ui"));
 }
 
+TEST(Atlas, ItsPixelsAreReadOnlyWhenDrawnOrPreloaded) {
+  const TestAssets assets;
+  assets.Write("art/ui.half.png", "not a picture");
+  TestEngine engine(assets.Setup());
+  const auto atlas = Atlas::Load("ui");
+  EXPECT_NO_THROW(engine.Shoot());
+  atlas->Preload();
+  EXPECT_THROW(engine.Shoot(), AssetError);
+}
+
 TEST(Atlas, WhatIsMissingOrMalformedIsNamed) {
   const TestAssets assets;
   assets.Write("art/cut.json", R"({"size": [16, 16], "sprites": {"a": {"box")");

@@ -72,6 +72,7 @@ TEST_F(Tweening, DiesWithItsTargetOrWithTheObjectThatIsItsId) {
   Node& doomed = node.AddChild("Doomed");
   tween::Scale(doomed, 2, 1).OnComplete(complete);
   tween::Scale(node, 2, 1).Id(doomed).OnComplete(complete);
+  tween::After(doomed.AddChild("Below"), 0, complete);
   doomed.Destroy();
   engine.Wait(2);
   EXPECT_EQ(completions, 0);

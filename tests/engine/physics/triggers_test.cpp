@@ -62,6 +62,24 @@ TEST_F(Mouth, MeetsNotesThatPassWithinOneFrameInTheOrderOfTheirArrival) {
   EXPECT_THAT(Step(), ElementsAre("exit first", "exit second"));
 }
 
+TEST_F(Mouth, NoNoteReachesTheFloorUnseenAtSixtyUnitsASecond) {
+  class Conveyor : public Component {
+    void OnLateFrame() override {
+      GetNode().SetPosition(GetNode().Position() - Vec2(0, 60 * Time::Delta()));
+    }
+    void OnFrame() override {
+      for (Node* note : GetNode().Children()) note->SetActive(note->WorldPosition().y > -1.7f);
+    }
+  };
+  lane.Add<Conveyor>();
+  for (int i = 0; i < 40; ++i) AddNote("a", {0, 5 + 1.37f * i});
+
+  engine.Wait(2);
+
+  EXPECT_EQ(std::ranges::count(diary, "enter a"), 40);
+  EXPECT_EQ(std::ranges::count(diary, "exit a"), 40);
+}
+
 TEST_F(Mouth, ItsOwnWayCountsButOnlyWhereBothWereAtTheSameMoment) {
   AddNote("met", {2, 2});
   AddNote("gone by then", {3.5f, 0.5f});
@@ -78,7 +96,7 @@ TEST_F(Mouth, AJumpOrAReturnFromAPoolIsNotAWay) {
   Node& pooled = AddNote("pooled", {0, -5});
   Step();
 
-  jumper.Get<BoxCollider>()->ForgetMotion();
+  Triggers::ForgetMotionBelow(jumper);
   pooled.SetActive(false);
   lane.SetPosition({0, 30});
   pooled.SetActive(true);

@@ -70,6 +70,20 @@ TEST_F(SceneTree, ATemplatesHooksWaitUntilItIsBuiltAndRunInTreeOrder) {
                                    "parent.Late", "child.Late"));
 }
 
+TEST_F(SceneTree, ATemplatesNodesComeToLifeTogetherOrNotAtAll) {
+  const auto fail = [&] {
+    AddProbe(root, "half");
+    throw std::runtime_error("no such sprite");
+  };
+  EXPECT_THROW(Spawn(fail), std::runtime_error);
+
+  Spawn([&] {
+    AddProbe(root, "a").reactions["Create"] = [&] { EXPECT_TRUE(root.Find("b")->IsActive()); };
+    root.AddChild("b");
+  });
+  EXPECT_THAT(Heard(), ElementsAre("a.Create", "a.Activate"));
+}
+
 TEST_F(SceneTree, AnInactiveComponentHearsNothingAndComesBackOnlyOnce) {
   Node& parent = root.AddChild("parent");
   AddProbe(parent, "a");
@@ -99,7 +113,7 @@ TEST_F(SceneTree, AHookMayHideItsOwnSubtreeOrSpawnMore) {
 
   engine.Step();
   EXPECT_THAT(Heard(), ElementsAre("maker.Start", "maker.Frame", "made.Create", "made.Activate",
-                                   "maker.Late"));
+                                   "maker.Late", "made.Start"));
 }
 
 TEST_F(SceneTree, DestructionSilencesAtOnceAndFreesAtTheEndOfTheFrame) {
@@ -111,7 +125,7 @@ TEST_F(SceneTree, DestructionSilencesAtOnceAndFreesAtTheEndOfTheFrame) {
     child.Remove();
     child.GetNode().Destroy();
     parent.GetNode().Destroy();
-    EXPECT_TRUE(ref);
+    EXPECT_TRUE(ref && ref->IsDestroyed());
     EXPECT_EQ(child.GetNode().Get<Probe>(), nullptr);
     EXPECT_THAT(root.Children(), IsEmpty());
   };
@@ -209,6 +223,11 @@ TEST_F(SceneTree, RectanglesFollowTheirAnchorsWhenTheParentIsResized) {
   EXPECT_THAT(inside.OnScreen(), Spans(55, 70, 335, 440));
   EXPECT_FLOAT_EQ(inside.Margins().top, 20);
   EXPECT_FLOAT_EQ(inside.Margins().right, 30);
+
+  Node& newcomer = root.AddChild("Newcomer");
+  newcomer.SetPosition({5, 900});
+  newcomer.SetParent(panel);
+  EXPECT_THAT(newcomer.Rect().OnScreen().Center(), IsAt(5, 900));
 
   panel.SetWorldPosition({0, 0});
   EXPECT_THAT(panel.Rect().Offset(), IsAt(0, 0));

@@ -83,6 +83,14 @@ TEST_F(Waiting, MayStopItselfOrDestroyItsNodeFromInside) {
   EXPECT_EQ(destroyed, 3);
 }
 
+TEST_F(Waiting, OneThatThrowsIsOver) {
+  int count = 0;
+  const auto fail = [] { throw std::runtime_error("no such sprite"); };
+  EXPECT_THROW(host.StartRoutine(CountFrames(count, fail)), std::runtime_error);
+  engine.Step();
+  EXPECT_EQ(count, 1);
+}
+
 TEST_F(Waiting, GoesOnAfterAnAwaitedOneUnlessThatStoppedIt) {
   host.StartRoutine(Outer([] {}));
   engine.Wait(0.1);

@@ -109,6 +109,7 @@ TEST_F(Figure, AMalformedRigIsRefusedWithItsFileAndItsFault) {
       {R"("animations": {"rest": {"bones": {"arm": {"move": [[0, 1]]}}}})", "out of range"},
       {R"("animations": {"rest": {"bones": {"arm": {"rotate": [[1, 0], [0, 0]]}}}})", "order"},
       {R"("animations": {"rest": {"bones": {"arm": {"rotate": [[0, 0, "Boing"]]}}}})", "Boing"},
+      {R"("animations": {"rest": {"bones": {"arm": {"rotat": []}}}})", "rotat"},
       {R"("skins": {"Plain": null})", "no skin"},
       {R"("include": ["broken"])", "includes itself"},
       {R"("bones": [)", "parse error"},

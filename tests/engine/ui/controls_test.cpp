@@ -56,14 +56,15 @@ class Controls : public testing::Test {
   Node& canvas = AddCanvas(Scenes::Current(), "Canvas");
 };
 
-TEST_F(Controls, EachFingerStaysWithTheAreaItPressed) {
+TEST_F(Controls, EachFingerStaysWithTheAreaItPressedAndMovesOnceAFrame) {
   AddBox(canvas, "left", {0, 0}, {540, 1920}).Add<Pad>(diary);
   AddBox(canvas, "right", {540, 0}, {540, 1920}).Add<Pad>(diary);
 
   engine.Down(1, {500, 900});
   engine.Down(2, {900, 900});
-  engine.Move(1, {700, 900});
+  engine.Move(1, {600, 900});
   engine.Move(2, {898, 900});
+  engine.Move(1, {700, 900});
   engine.Up(1);
   engine.Up(2);
   engine.Step();
@@ -107,6 +108,21 @@ TEST_F(Controls, ATouchGoesToTheTopMostAreaThatCanBeReached) {
   EXPECT_THAT(tapped(), ElementsAre("low"));
 }
 
+TEST_F(Controls, AButtonMayShrinkUnderTheFingerButNotBeLockedAtEitherEndOfATap) {
+  Button& button = AddButton(canvas, "button");
+  const auto tapWhile = [&](const std::function<void()>& change) {
+    engine.Down(1, {198, 100});
+    engine.Step();
+    change();
+    engine.Up(1);
+    engine.Step();
+    return Heard();
+  };
+  EXPECT_THAT(tapWhile([&] { button.isInteractable = false; }), IsEmpty());
+  EXPECT_THAT(tapWhile([&] { button.isInteractable = true; }), IsEmpty());
+  EXPECT_THAT(tapWhile([&] { button.GetNode().SetScale(0.95f); }), ElementsAre("button"));
+}
+
 TEST_F(Controls, AButtonThatGoesAwayUnderTheFingerDoesNotClick) {
   AddButton(canvas, "behind");
   for (const bool isDestroyed : {false, true}) {
@@ -132,7 +148,9 @@ TEST_F(Controls, ADragFromAButtonInAScrollViewScrollsAndDoesNotClick) {
   EXPECT_EQ(view.Scrolled(), 0);
 
   engine.Down(1, {100, 900});
-  for (const int y : {860, 700}) engine.Move(1, {100, y});
+  engine.Move(1, {100, 860});
+  engine.Step();
+  engine.Move(1, {100, 700});
   engine.Wait(0.5);
   EXPECT_THAT(Heard(), ElementsAre("button down 1", "button move 0", "button up 1"));
   engine.Up(1);

@@ -138,6 +138,7 @@ TEST_F(Scrolling, AnEasedScrollCompletesOnceWhetherItArrivesOrIsCutShort) {
   engine.Wait(0.1);
   EXPECT_EQ(completions, 1);
 
+  list.ScrollTo(10, 0, 1, Ease::Linear, [] { ADD_FAILURE() << "replaced by the next"; });
   list.ScrollTo(900, 0, 1, Ease::Linear, [&] { ++completions; });
   engine.Drag({500, 1000}, {500, 1100}, 0.1);
   engine.Wait(2);
