@@ -3,7 +3,7 @@
 
     make_atlas.py SHEET.svg OUT     writes OUT.png, OUT.half.png, OUT.json and OUT.d
 
-docs/art.md describes the sheets.
+Sprites with data-atlas="NAME" go to the atlas OUT/NAME instead. docs/art.md describes the sheets.
 """
 
 import io
@@ -111,6 +111,7 @@ def write_atlas(cutouts, out):
         if cutout.slice:
             entry["slice"] = cutout.slice
         sprites[cutout.name] = entry
+    out.parent.mkdir(parents=True, exist_ok=True)
     page.save(f"{out}.png", compress_level=3)
     page.convert("RGBa").reduce(2).convert("RGBA").save(f"{out}.half.png", compress_level=3)
     Path(f"{out}.json").write_text(json.dumps({"size": size, "sprites": sprites}))
@@ -118,11 +119,15 @@ def write_atlas(cutouts, out):
 
 def main(source, out):
     sheet = Sheet(Path(source).resolve())
-    cutouts = [cutout for sprite in sheet.sprites if (cutout := draw(sheet, sprite))]
-    if not cutouts:
+    atlases = {}
+    for sprite in sheet.sprites:
+        if cutout := draw(sheet, sprite):
+            atlases.setdefault(sprite.atlas, []).append(cutout)
+    if "" not in atlases:
         raise SheetError("the sheet has no sprite")
-    Path(out).parent.mkdir(parents=True, exist_ok=True)
-    write_atlas(cutouts, out)
+    # The sheet's own atlas comes last, as the build takes it for a sign that all are written.
+    for name in sorted(atlases, reverse=True):
+        write_atlas(atlases[name], Path(out, name))
     sources = " ".join(str(path).replace(" ", "\\ ") for path in sheet.files)
     target = f"{out}.json".replace(" ", "\\ ")
     Path(f"{out}.d").write_text(f"{target}: {sources}\n")

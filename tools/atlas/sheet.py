@@ -23,6 +23,7 @@ class Sprite:
     box: list
     slice: list
     detail: float
+    atlas: str
 
 
 def numbers(text):
@@ -45,6 +46,7 @@ def read_sprite(group):
         box=numbers(group.get("data-box", "")),
         slice=numbers(group.get("data-slice", "")),
         detail=float(group.get("data-detail", 1)),
+        atlas=group.get("data-atlas", ""),
     )
 
 
