@@ -1,12 +1,7 @@
-#include <gmock/gmock.h>
-
-#include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/base/json.h"
+#include "assets/art_test.h"
 #include "engine/skeleton/skeleton.h"
-#include "engine/system/resources.h"
-#include "support/test_engine.h"
 
 namespace purrlo::test {
 namespace {
@@ -44,24 +39,17 @@ Names BroughtOut(const Rig& rig, const Rig::Animation& animation) {
   return names;
 }
 
-class CatArt : public testing::Test {
+class CatArt : public ArtTest {
  protected:
-  CatArt() {
-    Resources::ReadJson("Json/CatLooks.json", [this](const Json& json) { looks_ = json; });
-  }
-
-  TestEngine engine_;
-  Json looks_;
+  const Json looks_ = ReadData("CatLooks");
 };
 
-TEST_F(CatArt, EveryCatHasItsSkinItsPicturesAndWhatItsSpecialActionNeeds) {
+TEST_F(CatArt, EveryCatHasItsSkinAndWhatItsSpecialActionNeeds) {
   Names ids;
   for (const Json& cat : looks_.at("cats")) {
     const std::string id = cat.at("id");
     SCOPED_TRACE(id);
     ids.insert(id);
-    EXPECT_NO_THROW(cat.at("preview").get<Sprite>());
-    EXPECT_NO_THROW(cat.at("previewLocked").get<Sprite>());
     EXPECT_NO_THROW(cat.at("feetColor").get<Color>());
 
     const Rig& rig = Rig::Load(cat.at("rig"));
@@ -76,7 +64,21 @@ TEST_F(CatArt, EveryCatHasItsSkinItsPicturesAndWhatItsSpecialActionNeeds) {
     }
   }
   EXPECT_EQ(ids.size(), 36);
-  EXPECT_NO_THROW(looks_.at("feetSprite").get<Sprite>());
+  EXPECT_TRUE(looks_.at("feetSprite").get<Sprite>());
+}
+
+TEST_F(CatArt, BothPreviewsLineUpAndLoadNoneOfTheSkin) {
+  for (const Json& cat : looks_.at("cats")) {
+    SCOPED_TRACE(cat.at("id").get<std::string>());
+    const auto preview = cat.at("preview").get<Sprite>();
+    const auto locked = cat.at("previewLocked").get<Sprite>();
+    ASSERT_TRUE(preview && locked);
+    EXPECT_EQ(preview.WorldSize(), locked.WorldSize());
+    for (const std::string& sheet :
+         Rig::Load(cat.at("rig")).FindSkin(cat.at("id").get<std::string>())->sheets) {
+      EXPECT_FALSE(Atlas::IsLoaded(sheet)) << sheet;
+    }
+  }
 }
 
 TEST_F(CatArt, SkinsLackNothingButPiecesOfCostumeAndEachPieceIsWorn) {

@@ -1,20 +1,10 @@
-#include <gmock/gmock.h>
-
 #include <set>
 
-#include "engine/base/json.h"
+#include "assets/art_test.h"
 #include "engine/particles/particles.h"
-#include "engine/system/resources.h"
-#include "support/test_engine.h"
 
 namespace purrlo::test {
 namespace {
-
-Json ReadJson(std::string_view name) {
-  Json content;
-  Resources::ReadJson(name, [&](const Json& json) { content = json; });
-  return content;
-}
 
 // A name that its sheet lacks throws.
 std::vector<Sprite> Sprites(const Json& names) {
@@ -30,10 +20,9 @@ bool EndsWithin(const std::string& effect, float seconds) {
   return !particles.IsAlive();
 }
 
-class FoodArt : public testing::Test {
+class FoodArt : public ArtTest {
  protected:
-  TestEngine engine_;
-  const Json themes_ = ReadJson("Json/NoteThemes.json");
+  const Json themes_ = ReadData("NoteThemes");
 };
 
 TEST_F(FoodArt, EveryFoodHasAllThatItsUsersIndex) {
@@ -46,7 +35,9 @@ TEST_F(FoodArt, EveryFoodHasAllThatItsUsersIndex) {
       EXPECT_EQ(Sprites(theme.at(byLane)).size(), 2u) << byLane;
     }
     EXPECT_EQ(Sprites(theme.at("BrokenSprites")).size(), 6u);
-    EXPECT_TRUE(theme.at("previewImage").get<Sprite>());
+    const auto preview = theme.at("previewImage").get<Sprite>();
+    EXPECT_TRUE(preview);
+    EXPECT_FALSE(IsAtlasLoaded(theme.at("ShortNoteSprites").at(0))) << "held by the preview";
     EXPECT_NE(theme.at("BrownTextColor").get<Color>(), theme.at("PinkTextColor").get<Color>());
     EXPECT_GT(theme.at("stackOffset").get<float>(), 0);
     EXPECT_GE(theme.at("baseOffset").get<float>(), 0);
@@ -99,7 +90,7 @@ TEST_F(FoodArt, OnlyTheEffectsOfLongNotesGoOnUntilStopped) {
 }
 
 TEST_F(FoodArt, CoinPatternsPayAlikeKeepToTheirLanesAndEndOnTheRight) {
-  const Json patterns = ReadJson("Json/CoinPatterns.json");
+  const Json patterns = ReadData("CoinPatterns");
   EXPECT_GE(patterns.size(), 3u);
   for (const Json& pattern : patterns) {
     SCOPED_TRACE(pattern.at("name").get<std::string>());

@@ -1,11 +1,7 @@
-#include <gmock/gmock.h>
-
-#include "engine/base/json.h"
+#include "assets/art_test.h"
 #include "engine/draw/pixels.h"
 #include "engine/draw/sprite_view.h"
 #include "engine/scene/scenes.h"
-#include "engine/system/resources.h"
-#include "support/test_engine.h"
 
 namespace purrlo::test {
 namespace {
@@ -13,17 +9,9 @@ namespace {
 // In design pixels: 9:21, 9:16 and 3:4.
 constexpr Vec2 kScreens[] = {{1080, 2520}, {1080, 1920}, {1440, 1920}};
 
-Json ReadRooms() {
-  return Json::parse(Resources::Read("Json/Rooms.json"));
-}
-
 // The screen as seen from a pivot that lies `share` of the way up its middle.
 Box SeenFrom(float share, Vec2 screen) {
   return Box::Around({0, (0.5f - share) * screen.y}, screen);
-}
-
-std::string SheetOf(const std::string& sprite) {
-  return sprite.substr(0, sprite.rfind('/'));
 }
 
 bool IsOpaque(const Sprite& sprite) {
@@ -41,22 +29,23 @@ bool IsOpaque(const Sprite& sprite) {
   return first.y < end.y;
 }
 
-TEST(RoomArt, EveryThemeHasARoomAndEveryNamedSpriteExists) {
-  const TestEngine engine;
-  const Json data = ReadRooms();
+class RoomArt : public ArtTest {
+ protected:
+  const Json data_ = ReadData("Rooms");
+};
+
+TEST_F(RoomArt, EveryThemeHasARoomAndEveryNamedSpriteExists) {
   for (const char* theme :
        {"Default", "Wedding", "Autumn", "Spring", "Winter", "Wednesday", "Bedroom", "Livingroom"}) {
     for (const char* part : {"wall", "table", "preview"}) {
-      EXPECT_TRUE(data.at("rooms").at(theme).contains(part)) << theme << " has no " << part;
+      EXPECT_TRUE(data_.at("rooms").at(theme).contains(part)) << theme << " has no " << part;
     }
   }
-  for (const Json& name : data.flatten()) EXPECT_TRUE(name.get<Sprite>()) << name;
+  for (const Json& name : data_.flatten()) EXPECT_TRUE(name.get<Sprite>()) << name;
 }
 
-TEST(RoomArt, BackdropsCoverEveryScreenWithNoGapAndNoOverlap) {
-  const TestEngine engine;
-  const Json data = ReadRooms();
-  for (const auto& [theme, room] : data.at("rooms").items()) {
+TEST_F(RoomArt, BackdropsCoverEveryScreenWithNoGapAndNoOverlap) {
+  for (const auto& [theme, room] : data_.at("rooms").items()) {
     SCOPED_TRACE(theme);
     const auto wall = room.at("wall").get<Sprite>();
     const auto table = room.at("table").get<Sprite>();
@@ -71,15 +60,14 @@ TEST(RoomArt, BackdropsCoverEveryScreenWithNoGapAndNoOverlap) {
     }
   }
 
-  const auto shop = data.at("shopBackdrop").get<Sprite>();
+  const auto shop = data_.at("shopBackdrop").get<Sprite>();
   EXPECT_TRUE(IsOpaque(shop));
   for (const Vec2 screen : kScreens) EXPECT_TRUE(shop.Bounds().Contains(SeenFrom(0.8f, screen)));
 }
 
-TEST(RoomArt, OnlyTheRoomOnShowIsInMemoryEvenBesideAllPreviews) {
-  TestEngine engine;
-  engine.Launch();
-  const Json rooms = ReadRooms().at("rooms");
+TEST_F(RoomArt, OnlyTheRoomOnShowIsInMemoryEvenBesideAllPreviews) {
+  engine_.Launch();
+  const Json& rooms = data_.at("rooms");
   std::vector<Sprite> previews;
   for (const Json& room : rooms) previews.push_back(room.at("preview").get<Sprite>());
 
@@ -87,12 +75,12 @@ TEST(RoomArt, OnlyTheRoomOnShowIsInMemoryEvenBesideAllPreviews) {
     Node& node = Scenes::Current().AddChild("Room");
     node.Add<SpriteView>(shown.at("wall").get<Sprite>());
     node.Add<SpriteView>(shown.at("table").get<Sprite>());
-    engine.Step();
+    engine_.Step();
     for (const Json& room : rooms) {
-      EXPECT_EQ(Atlas::IsLoaded(SheetOf(room.at("wall"))), room == shown) << room;
+      EXPECT_EQ(IsAtlasLoaded(room.at("wall")), room == shown) << room;
     }
     node.Destroy();
-    engine.Step();
+    engine_.Step();
   }
 }
 

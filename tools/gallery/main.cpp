@@ -22,10 +22,12 @@ struct Options {
 
 Pages AllPages() {
   Pages pages;
-  AddFoodPages(pages);
   AddWidgetPages(pages);
   AddWorldPages(pages);
   AddCatPages(pages);
+  AddFoodPages(pages);
+  AddPropPages(pages);
+  AddEffectPages(pages);
   AddRoomPages(pages);
   return pages;
 }

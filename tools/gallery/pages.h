@@ -19,7 +19,9 @@ struct Page {
 using Pages = std::vector<Page>;
 
 void AddCatPages(Pages& pages);
+void AddEffectPages(Pages& pages);
 void AddFoodPages(Pages& pages);
+void AddPropPages(Pages& pages);
 void AddRoomPages(Pages& pages);
 void AddWidgetPages(Pages& pages);
 void AddWorldPages(Pages& pages);
