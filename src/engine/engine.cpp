@@ -25,6 +25,7 @@ Engine::Engine(const EngineSetup& setup) {
   Config::Load(Resources::Path("config.json"));
   if (!setup.configFile.empty()) Config::Load(setup.configFile);
 
+  Audio::Start(setup.audio);
   PointerRouter::Connect();
   Application::OnFocusChanged.Listen(ThisRun(), [](bool hasFocus) {
     if (!hasFocus) Input::ReleaseAll();
@@ -42,6 +43,7 @@ Engine::RunGuard::~RunGuard() {
 
 void Engine::Step(double realSeconds) {
   Time::BeginFrame(realSeconds);
+  Audio::BeginFrame();
   Scenes::ContinueLoading();
   Ads::Deliver();
   Input::Dispatch();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "engine/audio/audio.h"
 #include "engine/draw/scene_drawer.h"
 #include "engine/system/device.h"
 
@@ -18,6 +19,7 @@ struct EngineSetup {
   std::filesystem::path configFile;
   // In place of the assets beside the executable, if given.
   std::filesystem::path assetFolder;
+  AudioSetup audio;
 };
 
 // One run of the game, from launch to shutdown. There is one at a time. It has no window and no

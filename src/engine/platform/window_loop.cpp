@@ -45,6 +45,7 @@ void RunInWindow(const WindowSetup& window, EngineSetup setup, const std::functi
   const std::unique_ptr<Renderer> renderer = Renderer::OnDisplay(window.title, window.size);
   setup.device.SetScreen(renderer->ScreenSize());
   setup.device.hasTouchScreen = HasTouchScreen();
+  setup.audio.output = AudioSetup::Output::Real;
 
   Engine engine(setup);
   WatchReachability();
