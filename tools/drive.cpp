@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 1000));
   parser.add_option("--seed", commandLine.setup.seed, "Of the random numbers (1)");
   parser
+      .add_option("--audio-drift", commandLine.setup.audio.driftPercent,
+                  "Per cent that the audio device plays too fast (0)")
+      ->check(CLI::Range(-5.0, 5.0));
+  parser
       .add_option("--notch", commandLine.setup.device.unsafeEdges.top,
                   "Pixels that a notch takes from the top of the screen")
       ->check(CLI::NonNegativeNumber);

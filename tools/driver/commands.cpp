@@ -8,7 +8,9 @@
 #include "driver/arguments.h"
 #include "driver/visible_nodes.h"
 #include "engine/base/json.h"
+#include "engine/midi/midi_file.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
 
 namespace purrlo::driver {
 namespace {
@@ -102,6 +104,19 @@ void Shoot(Call& call) {
   }
 }
 
+void ReportMidi(Call& call) {
+  const std::string file = call.arguments.Rest();
+  const std::optional<std::string> bytes = Files::Read(file);
+  if (!bytes) throw Refusal("cannot read " + file);
+  const MidiFile midi = MidiFile::FromBytes(*bytes);
+  if (!midi.error.empty()) throw Refusal(midi.error);
+
+  Json& notes = call.answer["notes"] = Json::array();
+  for (const MidiNote& note : midi.notes) {
+    notes.push_back({note.key, note.velocity, note.startMs, note.durationMs});
+  }
+}
+
 struct Command {
   std::string_view name;
   void (*run)(Call&);
@@ -121,10 +136,13 @@ constexpr Command kCommands[] = {
     {"keyup", [](Call& call) { call.game.SetKey(ReadKey(call), false); }},
     {"type", [](Call& call) { call.game.Type(call.arguments.Rest()); }},
     {"focus", [](Call& call) { call.game.SetFocus(call.arguments.Switch()); }},
+    {"replug", [](Call& call) { call.game.ChangeAudioDevice(); }},
     {"state", ReportState},
     {"ui", ReportUi},
     {"stats", ReportStats},
     {"shot", Shoot},
+    {"record", [](Call& call) { call.game.Record(call.arguments.Rest()); }},
+    {"midi", ReportMidi},
 };
 
 Json Answer(Simulation& game, std::string_view line) {

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "driver/visible_nodes.h"
+#include "engine/audio/simulated_output.h"
+#include "engine/base/per_run.h"
 #include "engine/net/host_fence.h"
 #include "engine/net/web.h"
 #include "engine/system/application.h"
@@ -39,6 +41,9 @@ Simulation::Simulation(SimulationSetup setup) : setup_(std::move(setup)) {
 void Simulation::Restart() {
   engine_.emplace(setup_.engine);
   HostFence::Current() = HostFence::AroundHostsIn(setup_.engine.configFile);
+  Audio::Simulated().OnPlayed.Listen(ThisRun(), [this](std::span<const Stereo> frames) {
+    if (recording_) recording_->Append(frames);
+  });
   isLaunched_ = false;
   fingers_.clear();
 }
@@ -81,6 +86,9 @@ void Simulation::RunFrame(double seconds) {
   if (HasQuit()) return;
   if (!std::exchange(isLaunched_, true) && setup_.launch) setup_.launch();
   if (Web::IsAnyRequestOpen()) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+
+  // Outside the frame's time, as a real device has threads of its own.
+  Audio::Simulated().Advance(seconds);
 
   const double start = ThreadMilliseconds();
   engine_->Step(seconds);
@@ -170,10 +178,20 @@ void Simulation::SetFocus(bool hasFocus) {
   Step();
 }
 
+void Simulation::ChangeAudioDevice() {
+  Launch();
+  Audio::Simulated().ChangeDevice();
+  Step();
+}
+
 Pixels Simulation::Shoot() {
   Launch();
   if (!offscreen_) offscreen_.emplace(setup_.engine.device.screenSize);
   return offscreen_->Draw(LastFrame());
+}
+
+void Simulation::Record(const std::filesystem::path& file) {
+  recording_ = WavWriter(file);
 }
 
 FrameStats Simulation::TakeStats() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/wav_writer.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/offscreen.h"
@@ -69,9 +70,12 @@ class Simulation {
   void Press(Key key);
   void Type(std::string text);
   void SetFocus(bool hasFocus);
+  void ChangeAudioDevice();
 
   const DrawList& LastFrame() const { return engine_->LastFrame(); }
   Pixels Shoot();
+  // Writes what is heard from now on into a WAV file, in place of any earlier one.
+  void Record(const std::filesystem::path& file);
   // Since the last call.
   FrameStats TakeStats();
 
@@ -81,6 +85,7 @@ class Simulation {
 
   SimulationSetup setup_;
   std::optional<Offscreen> offscreen_;
+  std::optional<WavWriter> recording_;
   std::optional<Engine> engine_;
   bool isLaunched_ = false;
   double framesOwed_ = 0;
