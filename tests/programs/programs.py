@@ -35,6 +35,13 @@ class ProgramTest(unittest.TestCase):
             check=False,
         )
 
+    def drive(self, commands, *options):
+        result = self.run_program(
+            BUILD / "purrlo-drive", *self.options, *options, commands="\n".join(commands)
+        )
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return [json.loads(line) for line in result.stdout.splitlines()]
+
     def install_game(self):
         """A copy of the game whose assets may be spoiled. Returns its folder."""
         game = Path(tempfile.mkdtemp(dir=self.folder))

@@ -1,20 +1,11 @@
 """The driver's side of its conversation with a script."""
 
-import json
-
 from PIL import Image
 
-from programs import BUILD, ProgramTest
+from programs import ProgramTest
 
 
 class Driver(ProgramTest):
-    def drive(self, commands, *options):
-        result = self.run_program(
-            BUILD / "purrlo-drive", *self.options, *options, commands="\n".join(commands)
-        )
-        self.assertEqual(result.returncode, 0, result.stderr)
-        return [json.loads(line) for line in result.stdout.splitlines()]
-
     def test_it_reports_and_says_when_the_game_has_quit(self):
         commands = ["wait 2", "stats", "state", "ui", "key Escape", "state"]
         _, stats, state, ui, last = self.drive(commands, "--fps", "30")
