@@ -57,14 +57,16 @@ class WebServer::Site {
     const auto send = [=, this](std::size_t from, httplib::DataSink& sink) {
       const std::size_t to = std::min({WaitToPass(path, from), page.breaksAfter, page.body.size()});
       if (to <= from || !sink.write(&page.body[from], to - from)) return false;
-      if (to == page.body.size() && !page.announcesSize) sink.done();
+      if (to == page.body.size() && page.end != Page::End::Length) sink.done();
       return true;
     };
-    if (page.announcesSize) {
+    if (page.end == Page::End::Length) {
       response.set_content_provider(page.body.size(), kType,
                                     [=](auto from, auto, auto& sink) { return send(from, sink); });
-    } else {
+    } else if (page.end == Page::End::LastChunk) {
       response.set_chunked_content_provider(kType, send);
+    } else {
+      response.set_content_provider(kType, send);
     }
   }
 

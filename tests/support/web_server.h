@@ -13,12 +13,14 @@ namespace purrlo::test {
 struct Page {
   static constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 
+  // How the client is told where the body ends.
+  enum class End { Length, LastChunk, HangUp };
+
   std::string body;
   int status = 200;
   // Makes it a redirect.
   std::string location;
-  // Otherwise the body goes in chunks.
-  bool announcesSize = true;
+  End end = End::Length;
   // It sends so many bytes, and then nothing until LetThrough allows more.
   std::size_t stallsAfter = kAll;
   // It sends so many bytes, and hangs up.

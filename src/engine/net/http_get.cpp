@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -51,7 +52,7 @@ class Exchange {
     }
     if (const char* url = Info<char*>(CURLINFO_REDIRECT_URL)) return {.redirectUrl = url};
     if (Status() != kStatusOk) throw std::runtime_error(fmt::format("HTTP status {}", Status()));
-    return {.body = std::move(body_)};
+    return {.body = std::move(body_), .mayBeCutShort = !MarksItsEnd()};
   }
 
  private:
@@ -84,6 +85,16 @@ class Exchange {
     meter_.expectedBytes = expected;
     meter_.receivedBytes = body_.size();
     return true;
+  }
+
+  // By its length, by a last chunk, or by the frames of HTTP/2 and later.
+  bool MarksItsEnd() const {
+    if (Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T) >= 0) return true;
+    if (Info<long>(CURLINFO_HTTP_VERSION) >= CURL_HTTP_VERSION_2_0) return true;
+    curl_header* coding = nullptr;
+    const CURLHcode code =
+        curl_easy_header(easy_.get(), "Transfer-Encoding", 0, CURLH_HEADER, -1, &coding);
+    return code == CURLHE_OK && strcasestr(coding->value, "chunked") != nullptr;
   }
 
   long Status() const { return Info<long>(CURLINFO_RESPONSE_CODE); }

@@ -20,6 +20,8 @@ struct HttpQuestion {
 struct HttpAnswer {
   std::string body;
   std::string redirectUrl;
+  // The server marked the end of the body only by hanging up, which is how a break looks too.
+  bool mayBeCutShort = false;
 };
 
 // How far the body has come, for another thread to read.
@@ -30,7 +32,7 @@ struct HttpMeter {
 };
 
 // One GET. It blocks, and has no time-out but `stop`. Throws std::runtime_error when it is stopped,
-// and for anything but a whole answer.
+// and when the answer is a refusal, too large, or known to be incomplete.
 HttpAnswer HttpGet(const HttpQuestion& question, HttpMeter& meter, const std::stop_token& stop);
 
 }  // namespace purrlo::engine

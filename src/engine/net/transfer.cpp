@@ -6,8 +6,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/storage/files.h"
-
 namespace purrlo::engine {
 namespace {
 
@@ -15,12 +13,6 @@ constexpr int kMaxRedirects = 8;
 
 bool IsThisMachine(const std::string& host) {
   return host == "localhost" || host == "127.0.0.1" || host == "::1";
-}
-
-void Save(const std::filesystem::path& file, std::string_view body) {
-  if (const std::error_code error = Files::Write(file, body)) {
-    throw std::system_error(error, "cannot write " + file.string());
-  }
 }
 
 }  // namespace
@@ -34,17 +26,31 @@ float Transfer::Progress() const {
   return expected > 0 ? std::min(ReceivedBytes() / expected, 1.f) : 0;
 }
 
+WebResult Transfer::Finish() {
+  if (const std::error_code error = file_ ? file_->Commit() : std::error_code()) {
+    result_.error = fmt::format("cannot write {}: {}", order_.saveAs.string(), error.message());
+  }
+  return std::move(result_);
+}
+
 void Transfer::Run(const std::stop_token& stop) {
   try {
-    result_.body = Fetch(stop);
-    if (!order_.saveAs.empty()) Save(order_.saveAs, result_.body);
+    HttpAnswer answer = Fetch(stop);
+    if (!order_.saveAs.empty()) {
+      // A stored file is never fetched again, so half of one would stay for good.
+      if (answer.mayBeCutShort) throw std::runtime_error("the server does not say how long it is");
+      file_.emplace(order_.saveAs);
+      file_->Append(answer.body);
+      file_->Close();
+    }
+    result_.body = std::move(answer.body);
   } catch (const std::exception& fault) {
     result_ = {.error = fault.what()};
   }
   isOver_ = true;
 }
 
-std::string Transfer::Fetch(const std::stop_token& stop) {
+HttpAnswer Transfer::Fetch(const std::stop_token& stop) {
   WebAddress address = Admit(order_.url);
   for (int redirects = 0; redirects <= kMaxRedirects; ++redirects) {
     // A proxy is one more host, and its "localhost" is not ours.
@@ -54,7 +60,7 @@ std::string Transfer::Fetch(const std::stop_token& stop) {
                                  .mayUseProxy = mayUseProxy,
                                  .trustedCertificates = order_.trustedCertificates},
                                 meter_, stop);
-    if (answer.redirectUrl.empty()) return std::move(answer.body);
+    if (answer.redirectUrl.empty()) return answer;
 
     const bool wasSecure = std::exchange(address, Admit(answer.redirectUrl)).isSecure;
     if (wasSecure && !address.isSecure) throw std::runtime_error("redirected from https to http");

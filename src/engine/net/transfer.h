@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "engine/net/host_fence.h"
 #include "engine/net/http_get.h"
 #include "engine/net/web_result.h"
+#include "engine/storage/files.h"
 
 namespace purrlo::engine {
 
@@ -33,18 +35,20 @@ class Transfer {
 
   // It will be over shortly.
   void Stop() { thread_.request_stop(); }
-  // Only once it is over.
-  WebResult TakeResult() { return std::move(result_); }
+  // Only once it is over. This is what puts the file in its place: a transfer that is dropped
+  // without it leaves none, however far it had come.
+  WebResult Finish();
 
  private:
   void Run(const std::stop_token& stop);
   // These throw what went wrong.
-  std::string Fetch(const std::stop_token& stop);
+  HttpAnswer Fetch(const std::stop_token& stop);
   WebAddress Admit(const std::string& url) const;
 
   const Order order_;
   HttpMeter meter_;
   WebResult result_;
+  std::optional<PendingFile> file_;
   std::atomic<bool> isOver_ = false;
   // Last, so that it is stopped and joined while the rest is still there.
   std::jthread thread_;

@@ -37,8 +37,8 @@ Transfer::Order OrderFor(const WebRequest& request) {
           .trustedCertificates = Config::Text("trustedCertificates")};
 }
 
-// It outlives its owner and sees a stopped transfer out, so no frame ever waits for a thread. The
-// transfer has the last word: one that was stopped too late has stored its file, and succeeds.
+// It outlives its owner and sees a stopped transfer out, so no frame ever waits for a thread. One
+// whose last byte came just as it was given up for stalled is whole, and succeeds.
 Routine Attend(Lifetime owner, WebRequest request) {
   Transfer transfer(OrderFor(request));
   StallTimer stallTimer(request.stallSeconds, request.stallClock);
@@ -54,12 +54,13 @@ Routine Attend(Lifetime owner, WebRequest request) {
   }
 
   --*openRequests;
-  WebResult result = transfer.TakeResult();
-  if (hasStalled && !result.Succeeded()) {
+  if (!owner.IsAlive()) co_return;
+  WebResult result = transfer.Finish();
+  if (hasStalled && !result.Succeeded() && result.body.empty()) {
     result = {.error = fmt::format("nothing came for {} s", request.stallSeconds),
               .hasStalled = true};
   }
-  if (owner.IsAlive() && request.onDone) request.onDone(std::move(result));
+  if (request.onDone) request.onDone(std::move(result));
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ struct WebRequest {
   static constexpr std::size_t kMegabyte = 1 << 20;
 
   std::string url;
-  // If given, the body is also stored there: whole, or not at all.
+  // If given, the body is also stored there: whole, or not at all, and just before `onDone`. It is
+  // then a failure when the server sends neither a length nor chunks, since a break would not show.
   std::filesystem::path saveAs;
   std::size_t maxBytes = 64 * kMegabyte;
   // It is given up when no byte of the body has come for so long, counted from its start.
@@ -31,8 +32,8 @@ struct WebRequest {
 // Fetches files over http and https, beside the frames and never in their way.
 class Web {
  public:
-  // When `owner` ends, the request is cancelled and calls nobody. So to be able to cancel, hand it
-  // a Scope, and renew that.
+  // When `owner` ends, the request is cancelled: it calls nobody and stores nothing. So to be able
+  // to cancel, hand it a Scope, and renew that.
   static void Get(Lifetime owner, WebRequest request);
 
   // While it is, a simulated clock must not outrun the real one, or every server would seem

@@ -6,6 +6,7 @@ namespace purrlo::engine {
 
 // How a web request ended.
 struct WebResult {
+  // Empty after a failure, unless all that failed was writing it to its file.
   std::string body;
   // Empty after a success.
   std::string error;

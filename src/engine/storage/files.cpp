@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/per_run.h"
 
@@ -90,10 +91,16 @@ std::error_code PendingFile::Append(std::string_view bytes) {
   return error_;
 }
 
-std::error_code PendingFile::Commit() {
+std::error_code PendingFile::Close() {
+  if (descriptor_ < 0) return error_;
   // Without this, a power cut could leave the new name on an empty file.
   if (!error_ && fdatasync(descriptor_) != 0) error_ = LastError();
-  if (!error_) fs::rename(draft_, place_, error_);
+  close(std::exchange(descriptor_, -1));
+  return error_;
+}
+
+std::error_code PendingFile::Commit() {
+  if (!Close()) fs::rename(draft_, place_, error_);
   if (!error_) draft_.clear();
   return error_;
 }

@@ -39,9 +39,11 @@ class PendingFile {
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
 
-  // Both return the first thing that went wrong since the file was begun, if anything did.
+  // Each returns the first thing that went wrong since the file was begun, if anything did.
   std::error_code Append(std::string_view bytes);
-  // Waits for the disk, so a large file is best committed off the main thread. Call it once.
+  // Ends the writing and waits for the disk, so for a large file it belongs off the main thread.
+  std::error_code Close();
+  // Closes it if need be, and puts it in its place. Call it once.
   [[nodiscard]] std::error_code Commit();
 
  private:

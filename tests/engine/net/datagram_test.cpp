@@ -48,16 +48,20 @@ TEST(Datagram, ANameIsLookedUpAndAShortReplyComesAsItIs) {
   EXPECT_EQ(reply.bytes, "me");
 }
 
-// Neither would ever return, but for the time limit.
-TEST(Datagram, ASilentServerAndAHangingLookupAreBothGivenUp) {
+TEST(Datagram, ASilentServerAndAHangingLookupAreEachGivenUpAfterASecond) {
   const DatagramServer silent([](const std::string&) { return std::nullopt; });
   const HangingName name;
   const ConfigFile config{{{"hosts", {silent.Address(), HangingName::kHost}}}};
   const TestEngine engine(config.Setup());
 
-  EXPECT_FALSE(ExchangeDatagram({.server = silent.Address(), .bytes = "?"}).Succeeded());
-  EXPECT_THAT(ExchangeDatagram({.server = HangingName::kHost, .bytes = "?"}).error,
-              HasSubstr("lookup took too long"));
+  for (const std::string& server : {silent.Address(), std::string(HangingName::kHost)}) {
+    SCOPED_TRACE(server);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ExchangeDatagram({.server = server, .bytes = "?"}).Succeeded());
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(taken.count(), 1);
+    EXPECT_LT(taken.count(), 5);  // With room for a busy machine.
+  }
 }
 
 TEST(Datagram, AServerThatCannotBeAskedIsAFailure) {

@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/net/host_fence.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "support/config_file.h"
 #include "support/hanging_name.h"
@@ -18,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using End = Page::End;
 
 constexpr double kPatienceSeconds = 60;
 
@@ -113,11 +116,13 @@ TEST_F(WebTest, ABadDownloadEndsInOneFailureAndLeavesNoFile) {
       {server.Serve("/broken", {.body = body, .status = 500}), "500"},
       {server.Serve("/partial", {.body = body, .status = 206}), "206"},
       {server.Serve("/cut", {.body = body, .breaksAfter = 999}), "remaining"},
-      {server.Serve("/cut-chunks", {.body = body, .announcesSize = false, .breaksAfter = 500}),
+      {server.Serve("/cut-chunks", {.body = body, .end = End::LastChunk, .breaksAfter = 500}),
        "remaining"},
+      {server.Serve("/cut-unmarked", {.body = body, .end = End::HangUp, .breaksAfter = 500}),
+       "how long"},
       // Refused by what it announces, without waiting for the rest.
       {server.Serve("/huge", {.body = body + "!", .stallsAfter = 1}), "larger than 1000"},
-      {server.Serve("/huge-chunks", {.body = body + "!", .announcesSize = false}),
+      {server.Serve("/huge-chunks", {.body = body + "!", .end = End::LastChunk}),
        "larger than 1000"},
       {server.Serve("/to-file", {.location = secret}), "not an http"},
       {server.Serve("/to-ftp", {.location = "ftp://127.0.0.1/song"}), "not an http"},
@@ -137,12 +142,22 @@ TEST_F(WebTest, ABadDownloadEndsInOneFailureAndLeavesNoFile) {
   }
 }
 
-TEST_F(WebTest, AFailedWriteIsAFailureAndAFailedDownloadSparesTheOldFile) {
+TEST_F(WebTest, ABodyOfUnknownLengthIsStoredWhenChunkedAndOtherwiseOnlyRead) {
+  const std::string chunked = server.Serve("/chunked", {.body = "meow", .end = End::LastChunk});
+  EXPECT_EQ(Fetch({.url = chunked, .saveAs = song}).error, "");
+  EXPECT_EQ(Files::Read(song), "meow");
+
+  EXPECT_EQ(Fetch({.url = server.Serve("/unmarked", {.body = "{}", .end = End::HangUp})}).body,
+            "{}");
+}
+
+TEST_F(WebTest, AFailedWriteStillBringsTheBodyAndAFailedDownloadSparesTheOldFile) {
   songs.Write("song.mp3", "old");
 
-  EXPECT_THAT(
-      Fetch({.url = server.Serve("/good", {.body = "new"}), .saveAs = song / "inside"}).error,
-      HasSubstr("cannot write"));
+  const WebResult unwritten =
+      Fetch({.url = server.Serve("/good", {.body = "new"}), .saveAs = song / "inside"});
+  EXPECT_THAT(unwritten.error, HasSubstr("cannot write"));
+  EXPECT_EQ(unwritten.body, "new");
   EXPECT_FALSE(
       Fetch({.url = server.Serve("/cut", {.body = "new", .breaksAfter = 2}), .saveAs = song})
           .Succeeded());
@@ -202,6 +217,25 @@ TEST_F(WebTest, CancellingOrQuittingCallsNobodyAndLeavesNoFile) {
   EXPECT_THAT(cancelled.progress, IsEmpty());
   EXPECT_THAT(cancelled.results, IsEmpty());
   EXPECT_THAT(interrupted.results, IsEmpty());
+  EXPECT_TRUE(fs::is_empty(songs.Path()));
+}
+
+TEST_F(WebTest, ADownloadCancelledAfterItsLastByteLeavesNoFileEither) {
+  Node& owner = Scenes::Root().AddChild("Owner");
+  Web::Get(owner, {.url = server.Serve("/song", {.body = "meow"}),
+                   .saveAs = song,
+                   .onDone = [](const WebResult&) { ADD_FAILURE() << "it was cancelled"; }});
+  // Between two frames, until it is being written.
+  const auto limit =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(kPatienceSeconds);
+  while (fs::is_empty(songs.Path())) {
+    ASSERT_LT(std::chrono::steady_clock::now(), limit);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+  owner.Destroy();
+  WaitForQuiet();
+
   EXPECT_TRUE(fs::is_empty(songs.Path()));
 }
 
