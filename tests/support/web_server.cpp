@@ -57,7 +57,7 @@ class WebServer::Site {
     const auto send = [=, this](std::size_t from, httplib::DataSink& sink) {
       const std::size_t to = std::min({WaitToPass(path, from), page.breaksAfter, page.body.size()});
       if (to <= from || !sink.write(&page.body[from], to - from)) return false;
-      if (to == page.body.size() && page.end != Page::End::Length) sink.done();
+      if (to == page.body.size() && page.end == Page::End::LastChunk) sink.done();
       return true;
     };
     if (page.end == Page::End::Length) {
@@ -66,6 +66,7 @@ class WebServer::Site {
     } else if (page.end == Page::End::LastChunk) {
       response.set_chunked_content_provider(kType, send);
     } else {
+      // It hangs up when `send` has nothing more.
       response.set_content_provider(kType, send);
     }
   }
