@@ -10,7 +10,6 @@
 #include "engine/base/json.h"
 #include "engine/midi/midi_file.h"
 #include "engine/scene/scenes.h"
-#include "engine/storage/files.h"
 
 namespace purrlo::driver {
 namespace {
@@ -105,10 +104,7 @@ void Shoot(Call& call) {
 }
 
 void ReportMidi(Call& call) {
-  const std::string file = call.arguments.Rest();
-  const std::optional<std::string> bytes = Files::Read(file);
-  if (!bytes) throw Refusal("cannot read " + file);
-  const MidiFile midi = MidiFile::FromBytes(*bytes);
+  const MidiFile midi = MidiFile::FromFile(call.arguments.Rest());
   if (!midi.error.empty()) throw Refusal(midi.error);
 
   Json& notes = call.answer["notes"] = Json::array();

@@ -18,7 +18,7 @@ struct AudioSetup {
 // The run's mixer and its output. Sounds are played through an AudioSource.
 class Audio {
  public:
-  // A device has come or gone. Sources play on by themselves, on the new one.
+  // The sound now goes to another device, or to none. Sources play on by themselves.
   static inline Event<> OnDeviceChanged;
 
   // The frame of the mixer's output that was being heard when this frame of the game began.

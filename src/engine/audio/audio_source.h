@@ -14,7 +14,7 @@ struct VoiceControls;
 // Plays one clip that can be paused and sought in, and any number of one-shots over it. It stops
 // when it becomes inactive.
 //
-// What it is told in a frame reaches the mixer together, late in that frame: Play and then Pause
+// What it is told about its clip reaches the mixer together, late in the frame: Play and then Pause
 // makes no sound and leaves it at 0.
 class AudioSource : public Component {
  public:
@@ -26,7 +26,8 @@ class AudioSource : public Component {
   float pitch = 1;
   // Moves the key by this factor and leaves the speed alone: 1 / pitch keeps the clip in its key.
   float pitchCorrection = 1;
-  // Changing this or the correction in mid-play leaves a gap of a few hundredths of a second.
+  // Changing this or the correction in mid-play stops the sound and its position for a few
+  // hundredths of a second, so the correction is not a thing to tween.
   bool loops = false;
   // Cutoff frequencies; 0 is no filter.
   float lowPassHz = 0;
@@ -52,9 +53,10 @@ class AudioSource : public Component {
 
   // False once the end of the clip has been heard.
   bool IsPlaying() const;
-  // The second of the clip that is being heard, the same all through a frame. What the device has
-  // already been given is still heard after a Pause, so it runs on for about 30 ms. It goes back
-  // only by a seek or a loop, and stays at the clip's length at the end.
+  // The second of the clip that was being heard when this frame began. What the device has already
+  // been given is still heard after a Pause, so it runs on for about 40 ms of real time;
+  // Seek(Position()) holds it where it is. It goes back only by a seek or a loop, and stays at the
+  // clip's length at the end.
   double Position() const;
   // The same for any frame of the mixer's output that is about that recent.
   double PositionAt(double outputFrame) const;

@@ -12,6 +12,7 @@ namespace purrlo::engine {
 namespace {
 
 constexpr int kHeaderBytes = 4;
+constexpr int kTagHeaderBytes = 10;
 constexpr int kMostPaddingBytes = 4096;
 constexpr std::string_view kTagMarks[] = {"TAG", "ID3", "APETAGEX", "LYRICSBEGIN"};
 
@@ -52,6 +53,16 @@ bool IsCleanEnd(const ByteSource& bytes, std::int64_t offset) {
   return std::ranges::any_of(kTagMarks, [rest](auto mark) { return rest.starts_with(mark); });
 }
 
+// Where the sound should begin: after the ID3 tag, whose size is written seven bits to the byte.
+std::int64_t EndOfLeadingTag(const ByteSource& bytes) {
+  std::array<char, kTagHeaderBytes> header{};
+  bytes.Read(0, header);
+  if (std::string_view(header.data(), 3) != "ID3") return 0;
+  std::int64_t size = 0;
+  for (const char byte : std::span(header).last(4)) size = size << 7 | (byte & 0x7F);
+  return kTagHeaderBytes + size;
+}
+
 Mp3File::SeekIndex IndexOf(const Mp3Handle& handle) {
   off_t* offsets = nullptr;
   off_t step = 1;
@@ -68,6 +79,10 @@ void Mp3File::Survey() {
   long rate = 0;
   if (mpg123_getformat2(handle, &rate, nullptr, nullptr, 0) != MPG123_OK) {
     throw AudioError("this is not an MP3 file");
+  }
+
+  if (mpg123_framepos(handle) > EndOfLeadingTag(bytes_) + kMostPaddingBytes) {
+    throw AudioError("the beginning of the MP3 file is damaged");
   }
 
   // Most encoders say at the start how many packets follow, and how much of them is not padding.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/audio/audio_format.h"
 #include "engine/audio/block_log.h"
@@ -21,15 +22,21 @@ class OutputClock {
   void ForgetRequests() { firstBlock_ = requests_.Newest() + 1; }
 
  private:
-  struct Rhythm {
-    // When the newest block would have been asked for by an even device.
-    double newestTime;
-    double blockSeconds;
+  struct Request {
+    int age;  // In blocks before the newest.
+    // Seconds behind an even rhythm at the known rate that passes through the newest.
+    double lateness;
   };
 
-  int CountSteadyRequests(std::int64_t newest) const;
-  Rhythm Fit(std::int64_t newest, int count) const;
+  int CountUnbrokenRequests(std::int64_t newest) const;
+  // Those since the last dropout that were not held up.
+  void CollectSteadyRequests(std::int64_t newest);
+  // Refines the rate. Returns how much later an even device would have made the newest request.
+  double Fit();
 
+  std::vector<Request> steady_;
+  double blockSeconds_ = kBlockSeconds;
+  double rateWeight_ = 1;
   BlockLog requests_;
   std::int64_t firstBlock_ = 0;
   double heard_ = -kQueuedBlocks * kBlockFrames;

@@ -18,6 +18,14 @@ constexpr Seconds kRefillPeriod{0.01};
 // Later than this, the program was suspended, and the song should go on where it was.
 constexpr double kLongestCatchUpSeconds = 0.25;
 
+// Empty where the system does not say.
+std::string DefaultDeviceName() {
+  char* name = nullptr;
+  SDL_AudioSpec format;
+  if (SDL_GetDefaultAudioInfo(&name, &format, SDL_FALSE) != 0 || name == nullptr) return {};
+  return std::unique_ptr<char, decltype(&SDL_free)>(name, SDL_free).get();
+}
+
 }  // namespace
 
 RealOutput::RealOutput(Mixer& mixer)
@@ -39,13 +47,17 @@ double RealOutput::Now() const {
   return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Whichever device has come or gone, the default may now be another.
+// A monitor that wakes up brings a device too, which is no reason to interrupt the song.
 bool RealOutput::FollowDeviceChange() {
   if (!hasChanged_.exchange(false)) return false;
+  const bool hadDevice = device_ != 0;
+  const bool isPlaying = hadDevice && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING;
+  if (isPlaying && DefaultDeviceName() == deviceName_) return false;
+
   Close();
   mixer_.GetClock().ForgetRequests();
   Open();
-  return true;
+  return hadDevice || device_ != 0;
 }
 
 void RealOutput::Open() {
@@ -65,8 +77,10 @@ bool RealOutput::OpenDevice() {
                              .callback = FeedDevice,
                              .userdata = this};
   device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
-  if (device_ != 0) SDL_PauseAudioDevice(device_, SDL_FALSE);
-  return device_ != 0;
+  if (device_ == 0) return false;
+  deviceName_ = DefaultDeviceName();
+  SDL_PauseAudioDevice(device_, SDL_FALSE);
+  return true;
 }
 
 void RealOutput::Close() {

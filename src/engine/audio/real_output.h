@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 #include <thread>
 
 #include "engine/audio/audio_output.h"
@@ -35,6 +36,7 @@ class RealOutput final : public AudioOutput {
   Mixer& mixer_;
   bool hasAudioSystem_;
   std::uint32_t device_ = 0;
+  std::string deviceName_;
   bool hasToldOfSilence_ = false;
   std::atomic<bool> hasChanged_ = false;
 

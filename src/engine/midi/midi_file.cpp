@@ -7,12 +7,15 @@
 #include "engine/midi/byte_reader.h"
 #include "engine/midi/midi_track.h"
 #include "engine/midi/tempo_map.h"
+#include "engine/storage/files.h"
 
 namespace purrlo::engine {
 namespace {
 
 // No song lasts a day, and a day's milliseconds fit an int.
 constexpr double kLatestMs = 24 * 60 * 60 * 1000;
+
+constexpr std::uintmax_t kLargestFileBytes = 16 << 20;
 
 struct Chunk {
   std::string_view type;
@@ -65,6 +68,7 @@ std::vector<MidiNote> ReadNotes(std::string_view bytes) {
   ByteReader header(ReadChunk(file).data);
   if (header.BigEndian(2) > 1) throw MidiError("only MIDI formats 0 and 1 can be read");
   const int trackCount = header.BigEndian(2);
+  if (trackCount == 0) throw MidiError("the file has no track");
   const int division = header.BigEndian(2);
 
   TrackEvents events = ReadTracks(file, trackCount);
@@ -79,6 +83,15 @@ std::vector<MidiNote> ReadNotes(std::string_view bytes) {
 }
 
 }  // namespace
+
+MidiFile MidiFile::FromFile(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) return {.error = error.message()};
+  if (size > kLargestFileBytes) return {.error = "the file is too large for a chart"};
+  const std::optional<std::string> bytes = Files::Read(file);
+  return bytes ? FromBytes(*bytes) : MidiFile{.error = "the file cannot be read"};
+}
 
 MidiFile MidiFile::FromBytes(std::string_view bytes) {
   try {

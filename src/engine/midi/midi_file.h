@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ struct MidiNote {
 
 // What the game wants of a standard MIDI file of format 0 or 1.
 struct MidiFile {
+  // A player may pick any file at all, so one that is too large to be a chart is refused unread.
+  static MidiFile FromFile(const std::filesystem::path& file);
   static MidiFile FromBytes(std::string_view bytes);
 
   // Those of all tracks and channels by their start, and within a tick in the order of the file.

@@ -85,7 +85,8 @@ TEST(AudioClip, AFileCutAnywhereIsRefused) {
   }
 }
 
-TEST(AudioClip, DamageInTheMiddleIsRefusedButTagsAndPaddingAtTheEndAreNot) {
+TEST(AudioClip, DamageIsRefusedButTagsAndPaddingAreNot) {
+  const TestEngine engine;
   for (const char* name : {kTagged, kBare}) {
     const std::string whole = ReadFixture(name);
     const std::size_t middle = whole.size() * 2 / 3;
@@ -95,6 +96,11 @@ TEST(AudioClip, DamageInTheMiddleIsRefusedButTagsAndPaddingAtTheEndAreNot) {
     EXPECT_TRUE(Opens(whole + std::string(500, '\0'))) << name;
     EXPECT_TRUE(Opens(whole + "TAG" + std::string(125, ' '))) << name;
   }
+  const std::string song = Resources::Read("audio/songs/can_can.mp3");
+  EXPECT_FALSE(Opens(std::string(song).replace(0, 20'000, 20'000, '\0')));
+  const std::string coverOf32KiB =
+      std::string("ID3\3\0\0\0\2\0\0", 10) + std::string(1 << 15, '\0');
+  EXPECT_TRUE(Opens(coverOf32KiB + ReadFixture(kBare)));
   EXPECT_FALSE(Opens("<html><body>Not found</body></html>"));
 }
 

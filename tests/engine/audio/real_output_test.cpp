@@ -42,8 +42,8 @@ bool PlayTo(double seconds, Engine& engine, const AudioSource& song) {
   });
 }
 
-void AnnounceDevice(bool isMicrophone) {
-  SDL_Event event{.adevice = {.type = SDL_AUDIODEVICEADDED, .iscapture = isMicrophone}};
+void AnnounceDevice() {
+  SDL_Event event{.adevice = {.type = SDL_AUDIODEVICEADDED}};
   SDL_PushEvent(&event);
 }
 
@@ -79,18 +79,17 @@ TEST(RealOutput, SilenceIsMentionedOnceAndADeviceThatAppearsTakesOverTheSong) {
   Audio::OnDeviceChanged.Listen(song, [&] { ++notices; });
 
   song.Play();
-  AnnounceDevice(true);
-  engine.Step(0);
-  EXPECT_EQ(notices, 0);
-  AnnounceDevice(false);
+  AnnounceDevice();
   ASSERT_TRUE(PlayTo(0.1, engine, song));
-  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(notices, 0);
 
   std::filesystem::create_directory(speaker.parent_path());
-  AnnounceDevice(false);
+  AnnounceDevice();
   song.Play();
+  ASSERT_TRUE(PlayTo(0.2, engine, song));
+  AnnounceDevice();
   ASSERT_TRUE(PlayTo(0.5, engine, song));
-  EXPECT_EQ(notices, 2);
+  EXPECT_EQ(notices, 1) << "the last device was not ours";
   EXPECT_NEAR(LoudestSample(Files::Read(speaker).value()), 0.25, 0.02);
   EXPECT_THAT(surroundings.LogLines(), Contains(HasSubstr("no audio device")).Times(1));
 }

@@ -102,6 +102,7 @@ TEST_P(SongClock, StaysOnTheSampleBeingHeardAcrossPauseSeekPitchAndStall) {
 // The pieces that the correction splices are each a little early or late, but must not lean.
 TEST_P(SongClock, AllowsForThePitchCorrection) {
   constexpr double kHertz = 1000;
+  constexpr double kAllowedSpliceError = 0.007;
   song.SetClip(MakeClip(
       12, [](double second) { return Dial(second) + Tone(second, kHertz, 0.3f); },
       GetParam().clipRate));
@@ -120,7 +121,9 @@ TEST_P(SongClock, AllowsForThePitchCorrection) {
       // Over one of its cycles the tone cancels out, and leaves the dial of half a cycle ago.
       const std::span<const Stereo> cycle = microphone.Last(1 / kHertz);
       const Stereo dial = std::accumulate(cycle.begin(), cycle.end(), Stereo(0));
-      meanLead += (Lead(song.Position(), dial) / pitch - 0.5 / kHertz) / kFrames;
+      const double lead = Lead(song.Position(), dial) / pitch - 0.5 / kHertz;
+      EXPECT_NEAR(lead, 0, kAllowedSpliceError) << pitch;
+      meanLead += lead / kFrames;
     }
     EXPECT_NEAR(meanLead, 0, kAllowedError) << pitch;
     EXPECT_NEAR(song.Position() - start, 3 * pitch * deviceSpeed, 1e-3) << pitch;
@@ -163,6 +166,31 @@ TEST(OutputClock, IsSmoothOnADeviceThatAsksUnevenlyAndWaitsForOneThatStops) {
   clock.NoteRequest(block++, 105);
   EXPECT_EQ(clock.FrameHeardAt(105), allThatWasMixed);
   play(105 + kDeviceBlockSeconds);
+}
+
+TEST(OutputClock, IsBackInStepSoonAfterADropoutOrAHeldUpRequest) {
+  constexpr double kDeviceBlockSeconds = kBlockSeconds * 1.025;
+  constexpr int kMishapBlock = 300;
+  // After a dropout the device stays late. After a hold-up it asks for all that it owes at once.
+  const struct {
+    double dropout, holdUp;
+  } mishaps[] = {{0.01, 0}, {0.03, 0}, {0.085, 0}, {0, 0.05}, {0, 0.12}};
+
+  for (const auto [dropout, holdUp] : mishaps) {
+    OutputClock clock;
+    const double overAt = kMishapBlock * kDeviceBlockSeconds + dropout + holdUp;
+    for (int block = 0; block < 2 * kMishapBlock; ++block) {
+      const bool isAfter = block >= kMishapBlock;
+      const double due = block * kDeviceBlockSeconds + (isAfter ? dropout : 0);
+      const double asked = isAfter ? std::max(due, overAt) : due;
+      clock.NoteRequest(block, asked);
+      if (asked > due) continue;
+
+      const double error = clock.FrameHeardAt(due) / kBlockFrames - (block - kQueuedBlocks);
+      if (due < overAt + 0.15) continue;
+      ASSERT_LT(std::abs(error) * kBlockSeconds, kAllowedError) << dropout << ' ' << holdUp;
+    }
+  }
 }
 
 TEST(Voice, WaitsInSilenceForALateDiskAndLosesNothing) {

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "support/temp_folder.h"
 #include "support/test_sounds.h"
 
 // The programs' tests hold the reader against midicsv. These are what that cannot be asked.
@@ -80,6 +81,14 @@ TEST(Midi, AFileCutAnywhereIsRefused) {
   for (std::size_t size = 0; size < whole.size(); ++size) {
     EXPECT_NE(MidiFile::FromBytes(whole.substr(0, size)).error, "") << size;
   }
+}
+
+TEST(Midi, AFileThatIsMissingOrHugeIsRefusedUnread) {
+  const TempFolder folder;
+  EXPECT_NE(MidiFile::FromFile(folder.Path() / "missing.mid").error, "");
+  const std::filesystem::path huge = folder.Write("huge.mid", "MThd");
+  std::filesystem::resize_file(huge, 100 << 20);
+  EXPECT_THAT(MidiFile::FromFile(huge).error, testing::HasSubstr("too large"));
 }
 
 TEST(Midi, ACorruptFileIsRefusedWithItsFault) {
