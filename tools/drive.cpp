@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "driver/commands.h"
 #include "engine/base/log.h"
+#include "engine/desktop/quit_signals.h"
 
 int main(int argc, char** argv) {
   using namespace purrlo;
@@ -26,9 +27,11 @@ int main(int argc, char** argv) {
       .add_option("--notch", commandLine.setup.device.unsafeEdges.top,
                   "Pixels that a notch takes from the top of the screen")
       ->check(CLI::NonNegativeNumber);
+  parser.add_option("link", commandLine.setup.startLink, "A link to start with");
 
   const Scope program;
   Log::EchoToTerminal(program);
+  QuitSignals::Catch();
   return commandLine.Run(argc, argv, [&] {
     setup.engine = commandLine.setup;
     if (commandLine.size != Vec2(0)) setup.engine.device.SetScreen(commandLine.size);

@@ -1,13 +1,18 @@
 #include "engine/engine.h"
 
+#include <exception>
+
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
+#include "engine/desktop/links.h"
+#include "engine/desktop/quit_signals.h"
 #include "engine/input/input.h"
 #include "engine/motion/tween.h"
 #include "engine/outside/ads.h"
 #include "engine/physics/triggers.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "engine/system/application.h"
 #include "engine/system/config.h"
 #include "engine/system/resources.h"
@@ -20,7 +25,11 @@ namespace purrlo::engine {
 Engine::Engine(const EngineSetup& setup) {
   Device::Current() = setup.device;
   Random::Seed(setup.seed);
-  if (!setup.dataFolder.empty()) DataFolder::Use(setup.dataFolder);
+  if (!setup.dataFolder.empty()) {
+    DataFolder::Use(setup.dataFolder);
+    Preferences::Open(DataFolder::Root());
+  }
+  Links::SetStartLink(setup.startLink);
   if (!setup.assetFolder.empty()) Resources::UseFolder(setup.assetFolder);
   Config::Load(Resources::Path("config.json"));
   if (!setup.configFile.empty()) Config::Load(setup.configFile);
@@ -35,6 +44,8 @@ Engine::Engine(const EngineSetup& setup) {
 Engine::~Engine() {
   Application::OnQuit.Raise();
   Scenes::DestroyAll();
+  // An exception may have cut a frame short, halfway through a purchase.
+  if (std::uncaught_exceptions() == 0) Preferences::CommitAndBackUp();
 }
 
 Engine::RunGuard::~RunGuard() {
@@ -42,6 +53,7 @@ Engine::RunGuard::~RunGuard() {
 }
 
 void Engine::Step(double realSeconds) {
+  if (QuitSignals::HasArrived()) Application::Quit();
   Time::BeginFrame(realSeconds);
   Audio::BeginFrame();
   Scenes::ContinueLoading();
@@ -57,6 +69,7 @@ void Engine::Step(double realSeconds) {
   Arranger::ArrangeAll();
   Routines::ResumeAtEndOfFrame();
   Hooks::FinishDestruction();
+  Preferences::EndFrame();
 
   GlyphCache::Trim();
   drawer_.Draw(Scenes::Root());

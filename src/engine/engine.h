@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "engine/audio/audio.h"
 #include "engine/draw/scene_drawer.h"
@@ -13,13 +14,15 @@ namespace purrlo::engine {
 struct EngineSetup {
   Device device;
   std::uint64_t seed = 1;
-  // Where the player's data lives.
+  // Where the player's data lives. Without one, the preferences last for this run alone.
   std::filesystem::path dataFolder;
   // Laid over assets/config.json, if given.
   std::filesystem::path configFile;
   // In place of the assets beside the executable, if given.
   std::filesystem::path assetFolder;
   AudioSetup audio;
+  // The link that the game was started with, if any.
+  std::string startLink;
 };
 
 // One run of the game, from launch to shutdown. There is one at a time. It has no window and no

@@ -6,8 +6,11 @@
 #include <ostream>
 
 #include "driver/arguments.h"
+#include "driver/preference_json.h"
 #include "driver/visible_nodes.h"
 #include "engine/base/json.h"
+#include "engine/desktop/file_picker.h"
+#include "engine/desktop/links.h"
 #include "engine/midi/midi_file.h"
 #include "engine/scene/scenes.h"
 
@@ -113,6 +116,26 @@ void ReportMidi(Call& call) {
   }
 }
 
+void SetPreference(Call& call) {
+  const std::string key = call.arguments.Word();
+  StorePreference(key, call.arguments.Rest());
+}
+
+void Pick(Call& call) {
+  using enum FilePick::Outcome;
+  FilePicker::AnswerNextWith(
+      call.arguments.IsEmpty()
+          ? FilePick{Cancelled}
+          : FilePick{Picked, std::filesystem::absolute(call.arguments.Rest())});
+}
+
+void SendLink(Call& call) {
+  const std::string link = call.arguments.Rest();
+  call.game.Launch();
+  Links::OnReceived.Raise(link);
+  call.game.Step();
+}
+
 struct Command {
   std::string_view name;
   void (*run)(Call&);
@@ -133,6 +156,10 @@ constexpr Command kCommands[] = {
     {"type", [](Call& call) { call.game.Type(call.arguments.Rest()); }},
     {"focus", [](Call& call) { call.game.SetFocus(call.arguments.Switch()); }},
     {"replug", [](Call& call) { call.game.ChangeAudioDevice(); }},
+    {"pick", Pick},
+    {"link", SendLink},
+    {"pref", [](Call& call) { call.answer["value"] = PreferenceAsJson(call.arguments.Word()); }},
+    {"set", SetPreference},
     {"state", ReportState},
     {"ui", ReportUi},
     {"stats", ReportStats},

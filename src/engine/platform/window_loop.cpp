@@ -7,6 +7,7 @@
 #include "engine/net/reachability.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/renderer.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/system/application.h"
 
 namespace purrlo::engine {
@@ -42,10 +43,13 @@ bool HasTouchScreen() {
 }  // namespace
 
 void RunInWindow(const WindowSetup& window, EngineSetup setup, const std::function<void()>& start) {
+  // Before there is a window, which would take the focus from the copy that is being played.
+  FolderLock::CheckFree(setup.dataFolder);
   const std::unique_ptr<Renderer> renderer = Renderer::OnDisplay(window.title, window.size);
   setup.device.SetScreen(renderer->ScreenSize());
   setup.device.hasTouchScreen = HasTouchScreen();
   setup.audio.output = AudioSetup::Output::Real;
+  setup.device.hasDesktop = true;
 
   Engine engine(setup);
   WatchReachability();

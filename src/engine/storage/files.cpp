@@ -1,22 +1,19 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
-#include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <stdexcept>
 #include <utility>
-
-#include "engine/base/per_run.h"
 
 namespace purrlo::engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-PerRun<fs::path> dataFolder;
+constexpr std::string_view kDraftPrefix = ".purrlo-draft-";
 
 std::error_code LastError() {
   return {errno, std::generic_category()};
@@ -24,23 +21,27 @@ std::error_code LastError() {
 
 }  // namespace
 
-const fs::path& DataFolder::Root() {
-  if (dataFolder->empty()) throw std::logic_error("this run was given no data folder");
-  return *dataFolder;
+bool Files::IsFile(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
 }
 
-fs::path DataFolder::Path(std::string_view name) {
-  return Root() / name;
+bool Files::IsFolder(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
 }
 
-void DataFolder::Use(const fs::path& folder) {
+Files::Listing Files::List(const fs::path& folder) {
+  Listing listing;
   std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) {
-    throw std::runtime_error(
-        fmt::format("cannot make the data folder {}: {}", folder.string(), error.message()));
+  for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+    std::error_code ignored;
+    if (entry->is_directory(ignored)) listing.folders.push_back(entry->path());
+    if (entry->is_regular_file(ignored)) listing.files.push_back(entry->path());
   }
-  *dataFolder = fs::absolute(folder);
+  std::ranges::sort(listing.folders);
+  std::ranges::sort(listing.files);
+  return listing;
 }
 
 std::optional<std::string> Files::Read(const fs::path& file) {
@@ -61,11 +62,23 @@ std::error_code Files::Write(const fs::path& file, std::string_view content) {
   return pending.Commit();
 }
 
+std::error_code Files::Remove(const fs::path& path) {
+  std::error_code error;
+  fs::remove_all(path, error);
+  return error;
+}
+
+void PendingFile::ClearAway(const fs::path& folder) {
+  for (const fs::path& file : Files::List(folder).files) {
+    if (file.filename().string().starts_with(kDraftPrefix)) Files::Remove(file);
+  }
+}
+
 PendingFile::PendingFile(fs::path place) : place_(std::move(place)) {
   if (place_.has_parent_path()) fs::create_directories(place_.parent_path(), error_);
   if (error_) return;
 
-  std::string draft = place_.parent_path() / ".pending-XXXXXX";
+  std::string draft = (place_.parent_path() / kDraftPrefix).string() + "XXXXXX";
   descriptor_ = mkostemp(draft.data(), O_CLOEXEC);
   if (descriptor_ < 0) {
     error_ = LastError();

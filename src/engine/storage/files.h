@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace purrlo::engine {
 
@@ -14,25 +15,47 @@ class DataFolder {
   static const std::filesystem::path& Root();
   static std::filesystem::path Path(std::string_view name);
 
-  // Makes the folder if need be, and throws when it cannot.
+  // Where this user's desktop keeps the data of a program of that name. Throws when there is no
+  // such place.
+  static std::filesystem::path Usual(std::string_view program);
+
+  // Makes the folder if need be, and keeps other copies of the game out of it for this run. Throws
+  // when it cannot.
   static void Use(const std::filesystem::path& folder);
 };
 
 // Whole files. Nothing here throws or logs, and any thread may call it.
 class Files {
  public:
+  struct Listing {
+    std::vector<std::filesystem::path> folders;
+    std::vector<std::filesystem::path> files;
+  };
+
+  static bool IsFile(const std::filesystem::path& path);
+  static bool IsFolder(const std::filesystem::path& path);
+  // Sorted byte by byte, hidden names included. A folder that cannot be read is empty.
+  static Listing List(const std::filesystem::path& folder);
+
   // Nothing when it is missing, unreadable or not a plain file.
   static std::optional<std::string> Read(const std::filesystem::path& file);
 
-  // All or nothing, as a PendingFile is. Returns what went wrong, if anything did.
+  // These return what went wrong, if anything did.
+  // All or nothing, as a PendingFile is.
   [[nodiscard]] static std::error_code Write(const std::filesystem::path& file,
                                              std::string_view content);
+  // A file, or a folder with all that is in it. It is no fault if there is none.
+  static std::error_code Remove(const std::filesystem::path& path);
 };
 
 // A file that is written beside its place and renamed into it, so that a reader finds the old
-// content or the new and never a part. Dropped before Commit, it leaves no file behind.
+// content or the new and never a part. Dropped before Commit, it leaves no file behind. Only the
+// player's account can read it.
 class PendingFile {
  public:
+  // Removes what a crash left half written in a folder. Nobody may be writing there.
+  static void ClearAway(const std::filesystem::path& folder);
+
   // Makes the folders on the way.
   explicit PendingFile(std::filesystem::path place);
   ~PendingFile();

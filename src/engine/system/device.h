@@ -19,6 +19,10 @@ struct Device {
   float dpi = 240;
   bool hasTouchScreen = true;
   Reachability reachability = Reachability::LocalNetwork;
+  // Whether there is a player's desktop, with a browser, dialogs and a home folder. Only the real
+  // window says so, which keeps the driver and the tests away from all of them.
+  bool hasDesktop = false;
+  bool mayReadStorage = true;
   // An editor run takes the developers' shortcuts.
   bool isEditor = false;
 
