@@ -158,6 +158,7 @@ constexpr Command kCommands[] = {
     {"replug", [](Call& call) { call.game.ChangeAudioDevice(); }},
     {"pick", Pick},
     {"link", SendLink},
+    {"startlink", [](Call& call) { call.answer["link"] = Links::StartLink(); }},
     {"pref", [](Call& call) { call.answer["value"] = PreferenceAsJson(call.arguments.Word()); }},
     {"set", SetPreference},
     {"state", ReportState},

@@ -127,7 +127,7 @@ void PreferenceFile::Write(const PreferenceValues& values, const PreferenceKeys&
   try {
     if (!isReadyToWrite_) {
       // NORMAL does not wait for the disk at each commit, which would make the notes stutter.
-      database_.Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+      database_.Run("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
       isReadyToWrite_ = true;
     }
     database_.Run("BEGIN");
