@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/desktop/child_process.h"
+#include "engine/net/next_frame.h"
 #include "engine/scene/routine.h"
 #include "engine/system/device.h"
 
@@ -62,11 +63,6 @@ FilePick AnswerOf(const ChildProcess& dialog) {
   return {file.empty() ? Outcome::Cancelled : Outcome::Picked, file};
 }
 
-Routine Answer(FilePick pick, FilePicker::Callback done) {
-  co_await NextFrame();
-  done(pick);
-}
-
 Routine AskPlayer(FileType type, FilePicker::Callback done) {
   FilePick pick;
   const std::vector<Command> commands = Dialogs(FilterFor(type));
@@ -91,8 +87,11 @@ void FilePicker::Open(Lifetime owner, FileType type, Callback done) {
   std::optional<FilePick> answer = std::exchange(state->nextAnswer, std::nullopt);
   if (!answer && !Device::Current().hasDesktop) answer = FilePick{Outcome::NoPicker};
   if (!answer && state->openDialog.IsAlive()) answer = FilePick{Outcome::Cancelled};
-  Routines::Start(owner,
-                  answer ? Answer(*answer, std::move(done)) : AskPlayer(type, std::move(done)));
+  if (answer) {
+    CallNextFrame(owner, [done = std::move(done), pick = *answer] { done(pick); });
+  } else {
+    Routines::Start(owner, AskPlayer(type, std::move(done)));
+  }
 }
 
 void FilePicker::AnswerNextWith(FilePick pick) {

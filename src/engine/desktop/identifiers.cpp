@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/desktop/keychain.h"
-#include "engine/scene/routine.h"
+#include "engine/net/next_frame.h"
 
 namespace purrlo::engine {
 namespace {
@@ -18,15 +18,10 @@ std::string KeptId(std::string_view key) {
   return id;
 }
 
-Routine AnswerWithAdvertisingId(Identifiers::Callback done) {
-  co_await NextFrame();
-  done(KeptId("advertising_id"));
-}
-
 }  // namespace
 
 void Identifiers::RequestAdvertisingId(Lifetime owner, Callback done) {
-  Routines::Start(owner, AnswerWithAdvertisingId(std::move(done)));
+  CallNextFrame(owner, [done = std::move(done)] { done(KeptId("advertising_id")); });
 }
 
 std::string Identifiers::DeviceId() {
