@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/desktop/quit_signals.h"
 #include "engine/platform/window_loop.h"
-#include "engine/storage/files.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 
 constexpr const char* kProgram = "purrlo-cats";

@@ -11,7 +11,7 @@
 #include "engine/outside/ads.h"
 #include "engine/physics/triggers.h"
 #include "engine/scene/scenes.h"
-#include "engine/storage/files.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/application.h"
 #include "engine/system/config.h"

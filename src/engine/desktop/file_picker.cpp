@@ -1,5 +1,6 @@
 #include "engine/desktop/file_picker.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -9,7 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/desktop/child_process.h"
-#include "engine/net/next_frame.h"
+#include "engine/scene/next_frame.h"
 #include "engine/scene/routine.h"
 #include "engine/system/device.h"
 
@@ -56,6 +57,9 @@ std::vector<Command> Dialogs(Filter filter) {
 }
 
 FilePick AnswerOf(const ChildProcess& dialog) {
+  // One that the player has closed by force must not be followed by the other.
+  const int signal = dialog.ExitCode() - ChildProcess::kKilledBySignal;
+  if (signal == SIGKILL || signal == SIGTERM) return {Outcome::Cancelled};
   if (dialog.ExitCode() == kCancelledExitCode) return {Outcome::Cancelled};
   if (dialog.ExitCode() != 0) return {Outcome::NoPicker};
   std::string file = dialog.Output();

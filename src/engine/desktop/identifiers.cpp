@@ -1,16 +1,22 @@
 #include "engine/desktop/identifiers.h"
 
+#include <map>
 #include <random>
 #include <string_view>
 
+#include "engine/base/per_run.h"
 #include "engine/desktop/keychain.h"
-#include "engine/net/next_frame.h"
+#include "engine/scene/next_frame.h"
 
 namespace purrlo::engine {
 namespace {
 
-std::string KeptId(std::string_view key) {
-  std::string id = Keychain::Get(key);
+// So that they at least hold for the run where the keychain cannot be written.
+PerRun<std::map<std::string, std::string>> known;
+
+std::string KeptId(const std::string& key) {
+  std::string& id = (*known)[key];
+  if (id.empty()) id = Keychain::Get(key);
   if (id.empty()) {
     id = Identifiers::NewUuid();
     Keychain::Set(key, id);

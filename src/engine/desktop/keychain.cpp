@@ -1,6 +1,7 @@
 #include "engine/desktop/keychain.h"
 
 #include "engine/base/log.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 
 namespace purrlo::engine {

@@ -11,7 +11,7 @@ class Keychain {
  public:
   // Empty when there is none.
   static std::string Get(std::string_view key);
-  // Both reach the disk at once, and log a failure.
+  // Both take effect at once, and log a failure.
   static void Set(std::string_view key, std::string_view value);
   static void Delete(std::string_view key);
 };

@@ -12,7 +12,7 @@ class Links {
  public:
   // The game has opened a link. On a device without a desktop, that is all that happens.
   static inline Event<std::string_view> OnOpened;
-  // A link has reached the game while it runs. The platform raises it.
+  // A link has reached the game while it runs. A desktop has no way to; the driver has.
   static inline Event<std::string_view> OnReceived;
 
   // Hands a web page or a store page to the system. Whatever fails is logged.

@@ -4,8 +4,9 @@
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
-#include "engine/net/next_frame.h"
 #include "engine/net/web.h"
+#include "engine/scene/next_frame.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/system/config.h"
 #include "engine/system/resources.h"
@@ -30,11 +31,6 @@ fs::path PlaceOfDownload(const std::string& url) {
   return DataFolder::Path(fmt::format("Assets/{:016x}", hash));
 }
 
-bool IsThere(const fs::path& file) {
-  std::error_code ignored;
-  return fs::is_regular_file(file, ignored);
-}
-
 void Finish(const AssetRequest& request, const fs::path& file, const std::string& error) {
   if (!error.empty()) Log::Warning("Cannot load the asset {}: {}", request.address, error);
   request.onDone(error.empty() ? std::optional(file) : std::nullopt);
@@ -45,8 +41,9 @@ void Finish(const AssetRequest& request, const fs::path& file, const std::string
 void AssetLoader::Load(Lifetime owner, AssetRequest request) {
   const std::string url = UrlOf(request.address);
   const fs::path file = url.empty() ? Resources::Path(request.address) : PlaceOfDownload(url);
-  if (url.empty() || IsThere(file)) {
-    CallNextFrame(owner, [=] { Finish(request, file, IsThere(file) ? "" : "it is not packaged"); });
+  if (url.empty() || Files::IsFile(file)) {
+    CallNextFrame(owner,
+                  [=] { Finish(request, file, Files::IsFile(file) ? "" : "it is not packaged"); });
     return;
   }
   Web::Get(owner, {.url = url,
@@ -57,10 +54,7 @@ void AssetLoader::Load(Lifetime owner, AssetRequest request) {
 }
 
 void AssetLoader::Discard(const std::string& address) {
-  std::error_code ignored;
-  if (const std::string url = UrlOf(address); !url.empty()) {
-    fs::remove(PlaceOfDownload(url), ignored);
-  }
+  if (const std::string url = UrlOf(address); !url.empty()) Files::Remove(PlaceOfDownload(url));
 }
 
 }  // namespace purrlo::engine

@@ -8,8 +8,9 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
-#include "engine/net/next_frame.h"
 #include "engine/outside/journal.h"
+#include "engine/scene/next_frame.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 
 namespace purrlo::engine {

@@ -5,8 +5,9 @@
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
-#include "engine/net/next_frame.h"
 #include "engine/net/web.h"
+#include "engine/scene/next_frame.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/system/config.h"
 

@@ -1,3 +1,5 @@
+#include "engine/storage/data_folder.h"
+
 #include <fmt/core.h>
 
 #include <cstdlib>

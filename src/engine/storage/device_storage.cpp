@@ -7,7 +7,7 @@
 #include <set>
 #include <string_view>
 
-#include "engine/storage/files.h"
+#include "engine/storage/data_folder.h"
 #include "engine/system/device.h"
 
 namespace purrlo::engine {

@@ -15,8 +15,8 @@ using sqlite::Cell;
 // `value` has no type, so that SQLite keeps 1, 1.0 and "1" apart.
 constexpr const char* kSchema = R"(
   CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;
-  CREATE TABLE checksum (value INTEGER);
-  INSERT INTO checksum VALUES (0);
+  CREATE TABLE checksum (value INTEGER, saves INTEGER);
+  INSERT INTO checksum VALUES (0, 0);
 )";
 constexpr const char* kPut = "REPLACE INTO preferences (key, value) VALUES (?, ?)";
 
@@ -58,8 +58,10 @@ PreferenceValue FromCell(Cell cell) {
   return std::get<std::string>(std::move(cell));
 }
 
-void WriteChecksum(sqlite::Database& database, const PreferenceValues& values) {
-  sqlite::Statement(database, "UPDATE checksum SET value = ?").Run({Checksum::Of(values)});
+void WriteChecksum(sqlite::Database& database, const PreferenceValues& values,
+                   std::int64_t newSaves) {
+  sqlite::Statement update(database, "UPDATE checksum SET value = ?, saves = saves + ?");
+  update.Run({Checksum::Of(values), newSaves});
 }
 
 void WriteChanges(sqlite::Database& database, const PreferenceValues& values,
@@ -89,12 +91,13 @@ const fs::path& NotEmpty(const fs::path& file) {
 
 }  // namespace
 
-void PreferenceFile::Create(const fs::path& file, const PreferenceValues& values) {
+void PreferenceFile::Create(const fs::path& file, const PreferenceValues& values,
+                            std::int64_t saves) {
   sqlite::Database draft;
   draft.Run(kSchema);
   sqlite::Statement put(draft, kPut);
   for (const auto& [key, value] : values) put.Run({key, ToCell(value)});
-  WriteChecksum(draft, values);
+  WriteChecksum(draft, values, saves);
   if (const auto error = Files::Write(file, draft.Serialize())) {
     throw sqlite::Error(error.message());
   }
@@ -123,6 +126,13 @@ PreferenceValues PreferenceFile::Read() {
   return values;
 }
 
+std::int64_t PreferenceFile::CountSaves() {
+  sqlite::Statement row(database_, "SELECT saves FROM checksum");
+  const Cell saves = row.NextRow() ? row.Column(0) : Cell("none");
+  if (!std::holds_alternative<std::int64_t>(saves)) throw sqlite::Damage("its count is lost");
+  return std::get<std::int64_t>(saves);
+}
+
 void PreferenceFile::Write(const PreferenceValues& values, const PreferenceKeys& changed) {
   try {
     if (!isReadyToWrite_) {
@@ -132,7 +142,7 @@ void PreferenceFile::Write(const PreferenceValues& values, const PreferenceKeys&
     }
     database_.Run("BEGIN");
     WriteChanges(database_, values, changed);
-    WriteChecksum(database_, values);
+    WriteChecksum(database_, values, 1);
     database_.Run("COMMIT");
     database_.SetTidiesOnClose(true);
   } catch (...) {
@@ -142,8 +152,9 @@ void PreferenceFile::Write(const PreferenceValues& values, const PreferenceKeys&
   }
 }
 
+// Old saves must not stay in the log: damage there would play the first of them over the file.
 void PreferenceFile::Flush() {
-  database_.Run("PRAGMA wal_checkpoint");
+  database_.Run("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 }  // namespace purrlo::engine

@@ -13,12 +13,15 @@ namespace purrlo::engine {
 class PreferenceFile {
  public:
   // Writes a new file, whole or not at all.
-  static void Create(const std::filesystem::path& file, const PreferenceValues& values);
+  static void Create(const std::filesystem::path& file, const PreferenceValues& values,
+                     std::int64_t saves);
 
   // A file that is only read stays as it was found, byte for byte.
   explicit PreferenceFile(const std::filesystem::path& file);
 
   PreferenceValues Read();
+  // Each Write adds one, so it tells the newer of two files.
+  std::int64_t CountSaves();
 
   // Makes the file hold `values`, in one transaction. They differ from what it holds in the
   // `changed` keys at most. Once this returns, only a power cut can undo it.

@@ -51,27 +51,38 @@ PreferenceStore::PreferenceStore(const fs::path& folder)
     : path_(folder / "preferences.db"), copyPath_(folder / "preferences.good.db") {}
 
 PreferenceValues PreferenceStore::Load() {
+  const std::optional<Copy> copy = ReadCopy();
   try {
-    if (Exists(path_)) return file_.emplace(path_).Read();
+    if (Exists(path_)) {
+      PreferenceValues values = file_.emplace(path_).Read();
+      saves_ = file_->CountSaves();
+      // SQLite drops the saves after a flaw in its log without a word.
+      if (copy && copy->saves > saves_) throw sqlite::Damage("it has lost saves");
+      return values;
+    }
   } catch (const sqlite::Damage& damage) {
     LogDamage(path_, damage);
   }
 
-  const std::optional<PreferenceValues> copy = ReadCopy();
   if (copy) {
     Log::Warning("The preferences are restored from their last good copy");
   } else if (Exists(path_)) {
     Log::Error("The preferences have no good copy, and start empty");
   }
-  const PreferenceValues values = copy.value_or(PreferenceValues());
-  StartOver(values);
-  return values;
+  const Copy start = copy.value_or(Copy());
+  saves_ = start.saves;
+  StartOver(start.values);
+  return start.values;
 }
 
 void PreferenceStore::Write(const PreferenceValues& values, const PreferenceKeys& changed) {
   isCopyStale_ = true;
   try {
-    if (file_) return file_->Write(values, changed);
+    if (file_) {
+      file_->Write(values, changed);
+      ++saves_;
+      return;
+    }
   } catch (const sqlite::Damage& damage) {
     LogDamage(path_, damage);
   }
@@ -81,14 +92,16 @@ void PreferenceStore::Write(const PreferenceValues& values, const PreferenceKeys
 
 void PreferenceStore::BackUp(const PreferenceValues& values) {
   if (!isCopyStale_) return;
-  PreferenceFile::Create(copyPath_, values);
+  PreferenceFile::Create(copyPath_, values, saves_);
   if (file_) file_->Flush();
   isCopyStale_ = false;
 }
 
-std::optional<PreferenceValues> PreferenceStore::ReadCopy() const {
+std::optional<PreferenceStore::Copy> PreferenceStore::ReadCopy() const {
+  if (!Exists(copyPath_)) return std::nullopt;
   try {
-    if (Exists(copyPath_)) return PreferenceFile(copyPath_).Read();
+    PreferenceFile file(copyPath_);
+    return Copy{file.Read(), file.CountSaves()};
   } catch (const sqlite::Damage& damage) {
     LogDamage(copyPath_, damage);
     SetAside(copyPath_);
@@ -99,7 +112,7 @@ std::optional<PreferenceValues> PreferenceStore::ReadCopy() const {
 void PreferenceStore::StartOver(const PreferenceValues& values) {
   file_.reset();
   SetAside(path_);
-  PreferenceFile::Create(path_, values);
+  PreferenceFile::Create(path_, values, saves_);
   file_.emplace(path_);
 }
 

@@ -22,14 +22,20 @@ class PreferenceStore {
   void BackUp(const PreferenceValues& values);
 
  private:
+  struct Copy {
+    PreferenceValues values;
+    std::int64_t saves = 0;
+  };
+
   // Nothing when there is no good copy.
-  std::optional<PreferenceValues> ReadCopy() const;
+  std::optional<Copy> ReadCopy() const;
   // Sets the file in use aside, and begins a new one.
   void StartOver(const PreferenceValues& values);
 
   std::filesystem::path path_;
   std::filesystem::path copyPath_;
   std::optional<PreferenceFile> file_;
+  std::int64_t saves_ = 0;
   bool isCopyStale_ = true;
 };
 

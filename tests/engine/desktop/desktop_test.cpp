@@ -76,7 +76,8 @@ TEST_F(Desktop, ThePickerTellsAPickFromACancelAndFromHavingNone) {
       {"echo chatter >&2; echo '/a b/$mèo .mid'", {Picked, "/a b/$mèo .mid"}},
       {"exit 1", {Cancelled}},
       {"exit 0", {Cancelled}},
-      {"echo /half; kill -9 $$", {NoPicker}},
+      {"echo /half; kill -SEGV $$", {NoPicker}},
+      {"echo /half; kill -9 $$", {Cancelled}},
   };
   for (const auto& [script, expected] : cases) {
     Install("zenity", script);

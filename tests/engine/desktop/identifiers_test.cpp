@@ -4,6 +4,7 @@
 
 #include "engine/base/per_run.h"
 #include "engine/desktop/keychain.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "support/test_engine.h"

@@ -6,6 +6,7 @@
 #include "engine/outside/analytics.h"
 #include "engine/outside/attribution.h"
 #include "engine/outside/journal.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "support/test_engine.h"
 

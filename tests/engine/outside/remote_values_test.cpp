@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "support/config_file.h"
 #include "support/test_engine.h"

@@ -1,4 +1,5 @@
 #include "engine/storage/files.h"
+#include "engine/storage/data_folder.h"
 
 #include <gmock/gmock.h>
 

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "engine/base/per_run.h"
-#include "engine/storage/files.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/preference_store.h"
 #include "engine/storage/preferences.h"
 #include "support/test_engine.h"

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/scene/scenes.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preference_store.h"
 #include "engine/system/application.h"
@@ -109,6 +110,24 @@ TEST(Preferences, TheRestIsSavedOnPauseOnLosingTheFocusAndOnQuit) {
   EXPECT_TRUE(Stored().contains("focus"));
   engine.Restart();
   EXPECT_TRUE(Preferences::GetFlag("quit"));
+}
+
+TEST(Preferences, AStoreThatHasLostSavesWhichTheGoodCopyHasCountsAsDamaged) {
+  TestEngine engine;
+  Preferences::SetInt("coins", 100);
+  engine.Restart();
+  const std::string older = Files::Read(DataFolder::Path("preferences.db")).value();
+  Preferences::SetInt("coins", 149);
+  engine.SetFocus(false);
+  EXPECT_EQ(std::filesystem::file_size(DataFolder::Path("preferences.db-wal")), 0u);
+
+  const TempFolder snapshot;
+  std::filesystem::copy(DataFolder::Root(), snapshot.Path());
+  snapshot.Write("preferences.db", older);
+
+  EXPECT_EQ(PreferenceStore(snapshot.Path()).Load(), (PreferenceValues{{"coins", 149}}));
+  EXPECT_EQ(Files::Read(snapshot.Path() / "preferences.db.damaged-1"), older);
+  EXPECT_THAT(engine.LogLines(), Contains(HasSubstr("lost saves")));
 }
 
 TEST(Preferences, AFrameThatAnExceptionCutsShortIsNotStored) {
