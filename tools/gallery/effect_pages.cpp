@@ -21,7 +21,7 @@ void AddStillEffect(Node& node, const std::string& effect, float seconds) {
   Particles& particles = node.Add<Particles>(ParticleEffect::Load(effect),
                                              Particles::Options{.playsOnActivate = false});
   particles.Play();
-  for (float time = 0; time < seconds; time += kStepSeconds) particles.Advance(kStepSeconds);
+  for (int step = 0; step * kStepSeconds < seconds; ++step) particles.Advance(kStepSeconds);
 }
 
 struct Strip {

@@ -11,7 +11,7 @@ Json ReadData(const std::string& name) {
 }
 
 Page Poster(std::string name, Vec2 size, float zoom, std::function<void(Node&)> fill) {
-  const auto build = [size, fill](Node& root) {
+  const auto build = [size, fill = std::move(fill)](Node& root) {
     Camera& camera = AddAt(root, size / 2.f).Add<Camera>();
     camera.halfHeight = size.y / 2 / kPixelsPerUnit;
     camera.background = Color::Hex(0xbfe8dc);

@@ -117,7 +117,7 @@ void AddAtEveryShape(Pages& pages, const std::string& name,
 void AddRoomPages(Pages& pages) {
   const Json rooms = ReadData("Rooms").at("rooms");
   for (const auto& room : rooms.items()) {
-    const std::string theme = room.key();
+    const std::string& theme = room.key();
     AddAtEveryShape(pages, theme, [theme](Node& root) { BuildRoom(root, theme, false); });
   }
   AddAtEveryShape(pages, "dressing", [](Node& root) { BuildRoom(root, "Default", true); });

@@ -15,14 +15,14 @@ namespace {
 
 namespace kit = screens::kit;
 
-Node& AddAt(Node& parent, Vec2 position) {
+Node& AddExhibit(Node& parent, Vec2 position) {
   Node& node = parent.AddChild("Exhibit");
   node.SetPosition(position);
   return node;
 }
 
 void AddCaption(Node& root, Vec2 position, std::string text) {
-  AddLabel(AddAt(root, position), std::move(text), kit::OverRoom(48));
+  AddLabel(AddExhibit(root, position), std::move(text), kit::OverRoom(48));
 }
 
 void Loop(Node& node, float seconds, std::function<void(float)> pose) {
@@ -33,20 +33,21 @@ void Loop(Node& node, float seconds, std::function<void(float)> pose) {
 // Made from the front to the back, so that only their sorting orders stack them.
 void AddSortedCoins(Node& root, Vec2 place) {
   for (int i = 0; i < 4; ++i) {
-    AddAt(root, place + Vec2(0.5f * i - 0.75f, 0)).Add<SpriteView>("props/coin", Sorting{0, -i});
+    AddExhibit(root, place + Vec2(0.5f * i - 0.75f, 0))
+        .Add<SpriteView>("props/coin", Sorting{0, -i});
   }
 }
 
 // Two stars that bob through the edge of one mask, each shown on its own side of it.
 void AddMaskedStars(Node& root, Vec2 place) {
-  Node& maskNode = AddAt(root, place);
+  Node& maskNode = AddExhibit(root, place);
   maskNode.SetScale({3.5f, 1});
   maskNode.Add<SpriteView>("props/tail_mask").SetAlpha(0.4f);
   auto& mask = maskNode.Add<SpriteMask>("props/tail_mask");
 
   for (const MaskSide side : {MaskSide::Outside, MaskSide::Inside}) {
     const Vec2 home = place + Vec2(side == MaskSide::Inside ? 0.8f : -0.8f, 0);
-    Node& star = AddAt(root, home);
+    Node& star = AddExhibit(root, home);
     star.Add<SpriteView>("props/star").ShowOnly(side, mask);
     Loop(star, 1, [&star, home](float share) {
       star.SetPosition(home + Vec2(0, 0.4f * std::sin(Radians(360 * share))));
@@ -55,7 +56,7 @@ void AddMaskedStars(Node& root, Vec2 place) {
 }
 
 void AddScrollingLine(Node& root, Vec2 place) {
-  Node& node = AddAt(root, place);
+  Node& node = AddExhibit(root, place);
   auto& line = node.Add<LineView>("ui/paw");
   line.color = kit::kCaramel;
   line.from = {-1.7f, -0.8f};
@@ -83,11 +84,11 @@ void AddFountain(Node& root, Vec2 place) {
        .fadeOut = 1,
        .glow = true},
   };
-  AddAt(root, place).Add<Particles>(effect);
+  AddExhibit(root, place).Add<Particles>(effect);
 }
 
 Skeleton& AddCat(Node& root, Vec2 place, const char* rig, const char* animation) {
-  auto& cat = AddAt(root, place).Add<Skeleton>(rig);
+  auto& cat = AddExhibit(root, place).Add<Skeleton>(rig);
   cat.Play(animation, {.loops = true});
   cat.Play("tail", {.track = 1, .loops = true});
   return cat;
@@ -95,7 +96,7 @@ Skeleton& AddCat(Node& root, Vec2 place, const char* rig, const char* animation)
 
 void BuildWorld(Node& root) {
   root.AddChild("Camera").Add<Camera>().background = Color::Hex(0x9fd8c9);
-  AddLabel(AddAt(root, {0, 7.9f}), "World", kit::OverRoom(84));
+  AddLabel(AddExhibit(root, {0, 7.9f}), "World", kit::OverRoom(84));
 
   AddCaption(root, {-2.4f, 6.4f}, "Sorting");
   AddSortedCoins(root, {-2.4f, 5});

@@ -58,7 +58,7 @@ std::array<Box, 4> BoxesAround(const Box& hole, const Box& area) {
 Pixel ToPixel(Color color, bool glows) {
   const float alpha = std::clamp(color.a, 0.f, 1.f);
   const auto byte = [alpha](float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * alpha * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lrint(std::clamp(channel, 0.f, 1.f) * alpha * 255));
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(glows ? 0 : 1)};
 }
