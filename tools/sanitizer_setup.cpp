@@ -14,3 +14,9 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
   return "print_suppressions=0";
 }
+
+// g++ 12's runtime guesses the size of a loaded library's thread-local storage from its address.
+// Now and then it guesses wrong for the graphics driver's, and the leak check crashes at exit.
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}

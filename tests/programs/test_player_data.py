@@ -24,7 +24,8 @@ class PlayerData(ProgramTest):
 
     def assert_quits_on_sigterm(self, process):
         process.send_signal(signal.SIGTERM)
-        self.assertEqual(process.wait(PATIENCE_SECONDS), 0)
+        if process.wait(PATIENCE_SECONDS) != 0:
+            self.fail(f"it ended with {process.returncode}: {process.stderr.read()}")
 
     def test_a_player_is_seeded_before_the_game_starts_and_outlives_sigkill(self):
         values = {"coins": "-7", '"Survey passed"': "1", "speed": "1.55", "scale": "2.0"}
