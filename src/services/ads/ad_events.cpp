@@ -1,0 +1,1 @@
+#include "services/ads/ad_events.h"
