@@ -1,1 +1,0 @@
-#include "services/ads/ad_events.h"
