@@ -46,15 +46,14 @@ Routine EffectManager::Claim(Ref<EffectManager> manager, Vec2 targetPosition, Ca
                              float maxScale, float targetScale) {
   for (int index = 0; index < COUNT; ++index) {
     co_await RealSeconds(TIMEDELAY);
-    manager->Launch(targetPosition, onComplete, maxScale, targetScale);
+    manager->Launch(index, targetPosition, onComplete, maxScale, targetScale);
   }
 }
 
-void EffectManager::Launch(Vec2 targetPosition, Callback onComplete, float maxScale,
+void EffectManager::Launch(int index, Vec2 targetPosition, Callback onComplete, float maxScale,
                            float targetScale) {
   Image& image = coin_(GetNode());
   target_->SetPosition(ToLocal(targetPosition));
-  const int index = 0;
   Pop({.icon = image.GetNode(),
        .image = image,
        .maxScale = maxScale,

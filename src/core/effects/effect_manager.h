@@ -64,7 +64,8 @@ class EffectManager : public SingleInstance<EffectManager> {
 
   static Routine Claim(Ref<EffectManager> manager, Vec2 targetPosition, Callback onComplete,
                        float maxScale, float targetScale);
-  void Launch(Vec2 targetPosition, Callback onComplete, float maxScale, float targetScale);
+  void Launch(int index, Vec2 targetPosition, Callback onComplete, float maxScale,
+              float targetScale);
   // The three stages of an icon's flight.
   void Pop(Flight flight);
   void Fly(Flight flight);
