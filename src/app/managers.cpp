@@ -1,5 +1,6 @@
 #include "app/managers.h"
 
+#include "core/effects/effect_manager.h"
 #include "core/game_system.h"
 #include "core/popups/back_press_handler.h"
 #include "core/sound/sound_manager.h"
@@ -57,6 +58,7 @@ std::vector<SplashScene::Template> ManagerTemplates() {
       BuildBackPressHandler,
       BuildSoundManager,
       BuildPopupManager,
+      core::BuildEffectManager,
   };
 }
 
