@@ -54,11 +54,8 @@ void BuildFirstManagers(Node& parent) {
 
 std::vector<SplashScene::Template> ManagerTemplates() {
   return {
-      BuildStatesManager,
-      BuildBackPressHandler,
-      BuildSoundManager,
-      BuildPopupManager,
-      core::BuildEffectManager,
+      BuildStatesManager, BuildBackPressHandler,    BuildSoundManager,
+      BuildPopupManager,  core::BuildEffectManager,
   };
 }
 

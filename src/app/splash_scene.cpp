@@ -12,6 +12,7 @@
 #include "engine/system/application.h"
 #include "engine/system/time.h"
 #include "engine/text/translations.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace purrlo::app {
 namespace {
@@ -79,6 +80,9 @@ void SplashScene::LoadAnalyticsService() {
       Log::Error("Analytics is not available: {}", fault);
       return;
     }
+    services::AnalyticsManager::Initialize();
+    services::AnalyticsManager::SetAdLocation(services::AdsLocation::loading);
+    services::AnalyticsManager::SendFnEvent(services::FnEvent::fn_loading_start);
     analyticsAvailable_ = true;
   });
 }
@@ -122,6 +126,7 @@ void SplashScene::StartGame() {
   if (std::exchange(gameStarted_, true)) return;
   loadingGameplay_->AllowActivation();
   GameSystem::LogCheckpoint("Start Game");
+  services::AnalyticsManager::SendFnEvent(services::FnEvent::fn_loading_end);
 }
 
 Routine SplashScene::PreloadSkeletons(Ref<SplashScene> splash) {
