@@ -23,6 +23,7 @@ struct Options {
 Pages AllPages() {
   Pages pages;
   AddWidgetPages(pages);
+  AddPopupPages(pages);
   AddWorldPages(pages);
   AddCatPages(pages);
   AddFoodPages(pages);
