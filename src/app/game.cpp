@@ -7,6 +7,7 @@ namespace purrlo::app {
 
 void LaunchGame() {
   Scenes::Register({.name = "Loading", .build = BuildLoadingScene});
+  Scenes::Register({.name = "Main", .build = BuildMainScene});
   Scenes::Load("Loading");
 }
 

@@ -23,13 +23,13 @@ struct Options {
 Pages AllPages() {
   Pages pages;
   AddWidgetPages(pages);
-  AddPopupPages(pages);
   AddWorldPages(pages);
   AddCatPages(pages);
   AddFoodPages(pages);
   AddPropPages(pages);
   AddEffectPages(pages);
   AddRoomPages(pages);
+  AddPopupPages(pages);
   return pages;
 }
 

@@ -7,7 +7,7 @@ namespace purrlo::screens {
 namespace {
 
 constexpr const char* kTextKey = "font_updating";
-constexpr float kTextSize = 40;
+constexpr float kTextSize = kit::kSmallestText;
 constexpr float kHeight = 96;
 constexpr float kBottomMargin = 48;
 constexpr float kSideMargin = 60;

@@ -11,6 +11,9 @@ using enum LocalizedLanguage;
 class FontIndicators : public LocalizationTest {
  protected:
   Label& Part(const char* name) { return *popup.GetNode().Find(name)->Get<Label>(); }
+  Label& Title() {
+    return popup.GetNode().GetAllBelow<services::LocalizedPopupDownloadGeneral>().at(0)->Text();
+  }
   Image& Circle() { return *popup.GetNode().Find("Fill")->Get<Image>(); }
 
   FontIndicators() { manager.OnLoadSuccess(English); }
@@ -35,12 +38,12 @@ TEST_F(FontIndicators, EmptyTextsKeepTheTitleAndHideTheMessage) {
   popup.SetProgress(0.5f);
   popup.SetData("", "");
   popup.Show({}, {});
-  EXPECT_EQ(Part("Title").Text(), "Downloading");
+  EXPECT_EQ(Title().Text(), "Downloading");
   EXPECT_FALSE(popup.GetNode().Find("MessageRow")->IsActive());
   EXPECT_EQ(Part("Percentage").Text(), "0%");
 
   popup.SetData("Fonts", "For the menus");
-  EXPECT_EQ(Part("Title").Text(), "Fonts");
+  EXPECT_EQ(Title().Text(), "Fonts");
   EXPECT_EQ(Part("Message").Text(), "For the menus");
   EXPECT_TRUE(popup.GetNode().Find("MessageRow")->IsActive());
 }
@@ -52,7 +55,7 @@ TEST_F(FontIndicators, TheTitleKeepsItsLanguageWhileThePopupIsUp) {
   popup.Show([&] { ++shown; }, [&] { ++closed; });
   engine.Wait(0.3);
   manager.OnLoadSuccess(German);
-  EXPECT_EQ(Part("Title").Text(), "Downloading");
+  EXPECT_EQ(Title().Text(), "Downloading");
 
   popup.Hide();
   popup.Hide();
@@ -60,7 +63,7 @@ TEST_F(FontIndicators, TheTitleKeepsItsLanguageWhileThePopupIsUp) {
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(closed, 1);
   popup.Show({}, {});
-  EXPECT_EQ(Part("Title").Text(), "Wird geladen");
+  EXPECT_EQ(Title().Text(), "Wird geladen");
 }
 
 TEST_F(FontIndicators, TheBackgroundTextShowsOnlyWhenAFetchTakesOverThreeSeconds) {

@@ -109,7 +109,7 @@ TEST_F(LocalizationTest, TheAboutTextIsAFileAndStaysInALanguageWithoutOne) {
   assets.Write("text/About/English.txt", "Two hungry cats.");
   LocalizationManager::Setup setup;
   setup.languageData = {{.textFile = "text/About/English.txt", .language = English},
-                        {.textFile = "text/About/Korean.txt", .language = Korean}};
+                        {.textFile = "text/About/missing.txt", .language = Korean}};
   auto& manager = AddManager(std::move(setup));
   manager.OnLoadSuccess(English);
   auto& about = AddText<LocalizedAbout>("");
