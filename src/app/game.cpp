@@ -2,11 +2,13 @@
 
 #include "app/game_state_effects.h"
 #include "app/loading_scene.h"
+#include "app/splash_scene.h"
 #include "core/game_system.h"
 #include "core/states/states_manager.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/scenes.h"
 #include "services/analytics/track_counter.h"
+#include "services/localization/localization_manager.h"
 
 namespace purrlo::app {
 namespace {
@@ -15,6 +17,7 @@ namespace {
 void ConnectFloors() {
   core::StatesManager::UseEffects(std::make_unique<GameStateEffects>());
   core::GameSystem::OnDataCleared.Listen(ThisRun(), services::TrackCounter::OnDataCleared);
+  services::LocalizationManager::OnLoadFontFinish.Listen(ThisRun(), SplashScene::LoadFontFinish);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/states/states_manager.h"
 #include "screens/popups/popup_manager_layout.h"
+#include "services/localization/localization_manager.h"
 
 namespace purrlo::app {
 namespace {
@@ -50,6 +51,8 @@ void BuildPopupManager(Node& parent) {
 
 void BuildFirstManagers(Node& parent) {
   BuildGameSystem(parent);
+  // The start-up asks it for the player's language before the other managers are made.
+  services::BuildLocalizationManager(parent);
 }
 
 std::vector<SplashScene::Template> ManagerTemplates() {

@@ -11,8 +11,8 @@
 #include "engine/skeleton/rig.h"
 #include "engine/system/application.h"
 #include "engine/system/time.h"
-#include "engine/text/translations.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/localization/localization_manager.h"
 
 namespace purrlo::app {
 namespace {
@@ -68,8 +68,7 @@ void SplashScene::OnStart() {
   LoadAnalyticsService();
   StartRoutine(PreloadSkeletons(*this));
   StartRoutine(CreateManagers(*this));
-  Translations::SetLanguage("English");
-  LoadFontFinish(true);
+  services::LocalizationManager::Instance()->LoadFontOnStart(LoadFontFinish, {});
 }
 
 void SplashScene::LoadAnalyticsService() {

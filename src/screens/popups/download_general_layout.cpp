@@ -23,10 +23,9 @@ constexpr float kFootRoom = 16;
 
 // The kit's title translates whatever it is given. This one has to keep its text while the pop-up
 // is up, so it takes the kit's label over.
-LocalizedPopupDownloadGeneral& TakeOverTitle(core::TextFace& kitTitle) {
-  auto& translated = dynamic_cast<Component&>(kitTitle);
-  Node& node = translated.GetNode();
-  translated.Remove();
+LocalizedPopupDownloadGeneral& TakeOverTitle(services::LocalizedText& kitTitle) {
+  Node& node = kitTitle.GetNode();
+  kitTitle.Remove();
   return node.Add<LocalizedPopupDownloadGeneral>(*node.Get<Label>(), kTitleKey);
 }
 
