@@ -19,6 +19,7 @@ core::PopupManager& BuildPopupManager(Node& parent) {
   popups.noticePopup = BuildNoticePopup(canvas);
   popups.confirmPopup = BuildConfirmPopup(canvas);
   popups.loadingPopup = BuildLoadingPopup(canvas);
+  popups.incomingAds = BuildIncomingAdsNotice(canvas);
   return manager;
 }
 
