@@ -7,11 +7,6 @@
 #include "screens/kit/text.h"
 
 namespace purrlo::screens::kit {
-namespace {
-
-constexpr float kTitleHeight = 96;
-
-}  // namespace
 
 DialogParts AddDialog(Node& parent, std::string name, const DialogLook& look) {
   Node& root = parent.AddChild(std::move(name));
@@ -34,7 +29,7 @@ DialogParts AddDialog(Node& parent, std::string name, const DialogLook& look) {
   panel.Add<TouchArea>();
 
   Node& titleRow = panel.AddChild("Title");
-  titleRow.Add<StackItem>(StackItem::Options{.size = {0, kTitleHeight}});
+  titleRow.Add<StackItem>(StackItem::Options{.size = {0, kDialogTitleHeight}});
   services::LocalizedText& title = AddText(titleRow, look.titleKey, OnPaper(kTitleText));
 
   Node& body = panel.AddChild("Body");

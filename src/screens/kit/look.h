@@ -29,6 +29,7 @@ constexpr float kButtonHeight = 132;
 constexpr float kButtonWidth = 340;
 constexpr float kDialogWidth = 900;
 constexpr float kDialogPadding = 56;
+constexpr float kDialogTitleHeight = 96;
 
 // What lies behind a pop-up.
 constexpr Color kDim = Color::Hex(0x43283c).WithAlpha(0.55f);

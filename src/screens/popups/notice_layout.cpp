@@ -1,11 +1,22 @@
 #include "screens/popups/notice_layout.h"
 
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/stack.h"
 #include "screens/kit/button.h"
 #include "screens/kit/dialog.h"
+#include "screens/kit/shapes.h"
 #include "screens/kit/text.h"
 
 namespace purrlo::screens {
 namespace {
+
+// The pop-up plays the click itself as it closes, so its buttons have none of their own.
+core::ButtonExtended& AddDialogButton(Node& buttons, const kit::ButtonLook& look) {
+  core::ButtonExtended& button = kit::AddButton(buttons, look);
+  button.SetSfx({});
+  return button;
+}
 
 // Errors and notices share one look, so the pop-up has no nodes to switch between them.
 core::NoticePopup& BuildDialog(Node& parent, std::string name, bool asksQuestion) {
@@ -17,13 +28,13 @@ core::NoticePopup& BuildDialog(Node& parent, std::string name, bool asksQuestion
       dialog.window, core::NoticePopup::Parts{.title = dialog.title, .message = message});
   dialog.backdrop.OnClick.Listen(popup, [&popup] { popup.OnBackgroundClick(); });
   if (asksQuestion) {
-    kit::AddButton(buttons,
-                   {.name = "Cancel", .textKey = "button_cancel", .tone = kit::Tone::Quiet})
+    AddDialogButton(buttons,
+                    {.name = "Cancel", .textKey = "button_cancel", .tone = kit::Tone::Quiet})
         .OnClick.Listen(popup, [&popup](core::ButtonID) { popup.OnCancel(); });
-    kit::AddButton(buttons, {.name = "Confirm", .textKey = "button_confirm"})
+    AddDialogButton(buttons, {.name = "Confirm", .textKey = "button_confirm"})
         .OnClick.Listen(popup, [&popup](core::ButtonID) { popup.OnConfirm(); });
   } else {
-    kit::AddButton(buttons, {.name = "OK", .textKey = "button_ok"})
+    AddDialogButton(buttons, {.name = "OK", .textKey = "button_ok"})
         .OnClick.Listen(popup, [&popup](core::ButtonID) { popup.OnCancel(); });
   }
   return popup;
@@ -37,6 +48,28 @@ core::NoticePopup& BuildNoticePopup(Node& parent) {
 
 core::NoticePopup& BuildConfirmPopup(Node& parent) {
   return BuildDialog(parent, "ConfirmPopup", true);
+}
+
+Node& BuildIncomingAdsNotice(Node& parent) {
+  Node& root = parent.AddChild("IncomingAds");
+  root.Rect().Fill();
+  root.Add<Image>(kit::kDim);
+  // Nothing behind it is to be tapped in the moment before the advertisement.
+  root.Add<TouchArea>();
+
+  Node& panel = root.AddChild("Panel");
+  panel.Rect().Place(anchor::kCenter, {0, 0}, {kit::kDialogWidth, 0});
+  kit::Outlined(panel, "ui/panel", kit::kPaper);
+  panel.Add<Stack>(Stack::Options{
+      .spacing = kit::kGap, .padding = Insets::All(kit::kDialogPadding), .stretches = true});
+  panel.Add<FitToContent>(kVertical);
+  Node& title = panel.AddChild("Title");
+  title.Add<StackItem>(StackItem::Options{.size = {0, kit::kDialogTitleHeight}});
+  kit::AddText(title, "ads_incoming_title", kit::OnPaper(kit::kTitleText));
+  kit::AddText(panel, "ads_incoming_message", kit::OnPaper(kit::kBodyText));
+
+  root.SetActive(false);
+  return root;
 }
 
 }  // namespace purrlo::screens

@@ -21,6 +21,7 @@ core::PopupManager& BuildPopupManager(Node& parent) {
   popups.confirmPopup = BuildConfirmPopup(canvas);
   popups.loadingPopup = BuildLoadingPopup(canvas);
   popups.downloadPopupGeneral = BuildDownloadPopupGeneral(canvas);
+  popups.incomingAds = BuildIncomingAdsNotice(canvas);
   return manager;
 }
 
