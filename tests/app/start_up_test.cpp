@@ -126,10 +126,12 @@ class StartUp : public testing::Test {
 TEST_F(StartUp, GoesFromTheSplashByItsCheckpointsToHomeAndThenActionPhase) {
   StartToTheHomeScreen();
 
-  EXPECT_THAT(Steps(), ElementsAre("SplashScene.Create", "GameSystem.Initialize",
-                                   "SplashScene.FirstFrame", "Analytics.Wait",
-                                   "Analytics.CheckDependencies", "Analytics.DependenciesChecked",
-                                   "Loading Game", "Loading Game Completed", "Start Game"));
+  EXPECT_THAT(
+      Steps(),
+      ElementsAre("SplashScene.Create", "GameSystem.Initialize", "SplashScene.FirstFrame",
+                  "Analytics.Wait", "Analytics.CheckDependencies", "Analytics.DependenciesChecked",
+                  "AnalyticsManager.Initialize", "AnalyticsManager.SendFnEvent", "Loading Game",
+                  "Loading Game Completed", "Start Game", "AnalyticsManager.SendFnEvent"));
   std::vector<std::string> order;
   for (const Moment& moment : moments) order.push_back(moment.what);
   EXPECT_THAT(order, ElementsAre("loaded Loading", "loaded Main", "Home", "ActionPhase"));

@@ -49,6 +49,9 @@ class Window(ProgramTest):
             lambda screen: screen.getbbox() == (270, 0, 630, 640), "the game between bars"
         )
 
+        # The room replaces the loading screen in a moment, with the cats in the same places.
+        self.wait_until_screen(lambda screen: count(screen, TITLE_PINK) < 100, "the room")
+
         # The left cat, where it is in the zoomed and shifted picture.
         self.assertEqual(hearts(self.screen()), 0)
         self.xdotool("windowfocus", window, "mousemove", 360, 390, "click", 1)
@@ -56,7 +59,10 @@ class Window(ProgramTest):
 
         # The back key asks, and the question's confirm button quits.
         self.xdotool("key", "Escape")
-        time.sleep(0.5)
+        self.wait_until_screen(
+            lambda screen: count(screen.crop(around(CONFIRM)), TEAL) > 100,
+            "the question's confirm button",
+        )
         self.xdotool("mousemove", *CONFIRM, "click", 1)
         _, complaints = game.communicate(timeout=PATIENCE_SECONDS)
         self.assertEqual((game.returncode, complaints), (0, ""))
@@ -64,6 +70,12 @@ class Window(ProgramTest):
 
 # Where the confirm button of the question stands in the zoomed and shifted picture.
 CONFIRM = (512, 357)
+TEAL = (0x35, 0xB8, 0xA6)
+TITLE_PINK = (0xFF, 0x7F, 0xA5)
+
+
+def around(point, reach=20):
+    return (point[0] - reach, point[1] - reach, point[0] + reach, point[1] + reach)
 
 
 def count(screen, color):
