@@ -1,10 +1,12 @@
 #include "app/managers.h"
 
+#include "core/effects/effect_manager.h"
 #include "core/game_system.h"
 #include "core/popups/back_press_handler.h"
 #include "core/sound/sound_manager.h"
 #include "core/states/states_manager.h"
 #include "screens/popups/popup_manager_layout.h"
+#include "services/localization/localization_manager.h"
 
 namespace purrlo::app {
 namespace {
@@ -49,14 +51,14 @@ void BuildPopupManager(Node& parent) {
 
 void BuildFirstManagers(Node& parent) {
   BuildGameSystem(parent);
+  // The start-up asks it for the player's language before the other managers are made.
+  services::BuildLocalizationManager(parent);
 }
 
 std::vector<SplashScene::Template> ManagerTemplates() {
   return {
-      BuildStatesManager,
-      BuildBackPressHandler,
-      BuildSoundManager,
-      BuildPopupManager,
+      BuildStatesManager, BuildBackPressHandler,    BuildSoundManager,
+      BuildPopupManager,  core::BuildEffectManager,
   };
 }
 

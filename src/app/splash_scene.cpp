@@ -11,7 +11,8 @@
 #include "engine/skeleton/rig.h"
 #include "engine/system/application.h"
 #include "engine/system/time.h"
-#include "engine/text/translations.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/localization/localization_manager.h"
 
 namespace purrlo::app {
 namespace {
@@ -67,8 +68,7 @@ void SplashScene::OnStart() {
   LoadAnalyticsService();
   StartRoutine(PreloadSkeletons(*this));
   StartRoutine(CreateManagers(*this));
-  Translations::SetLanguage("English");
-  LoadFontFinish(true);
+  services::LocalizationManager::Instance()->LoadFontOnStart(LoadFontFinish, {});
 }
 
 void SplashScene::LoadAnalyticsService() {
@@ -79,6 +79,9 @@ void SplashScene::LoadAnalyticsService() {
       Log::Error("Analytics is not available: {}", fault);
       return;
     }
+    services::AnalyticsManager::Initialize();
+    services::AnalyticsManager::SetAdLocation(services::AdsLocation::loading);
+    services::AnalyticsManager::SendFnEvent(services::FnEvent::fn_loading_start);
     analyticsAvailable_ = true;
   });
 }
@@ -122,6 +125,7 @@ void SplashScene::StartGame() {
   if (std::exchange(gameStarted_, true)) return;
   loadingGameplay_->AllowActivation();
   GameSystem::LogCheckpoint("Start Game");
+  services::AnalyticsManager::SendFnEvent(services::FnEvent::fn_loading_end);
 }
 
 Routine SplashScene::PreloadSkeletons(Ref<SplashScene> splash) {

@@ -35,7 +35,7 @@ DialogParts AddDialog(Node& parent, std::string name, const DialogLook& look) {
 
   Node& titleRow = panel.AddChild("Title");
   titleRow.Add<StackItem>(StackItem::Options{.size = {0, kTitleHeight}});
-  core::TextFace& title = AddText(titleRow, look.titleKey, OnPaper(kTitleText));
+  services::LocalizedText& title = AddText(titleRow, look.titleKey, OnPaper(kTitleText));
 
   Node& body = panel.AddChild("Body");
   body.Add<Stack>(Stack::Options{.spacing = kGap, .stretches = true});

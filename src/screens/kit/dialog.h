@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/popups/text_face.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/window.h"
 #include "screens/kit/look.h"
+#include "services/localization/localized_text.h"
 
 namespace purrlo::screens::kit {
 
@@ -21,7 +21,7 @@ struct DialogParts {
   Node& root;
   Window& window;
   Node& panel;
-  core::TextFace& title;
+  services::LocalizedText& title;
   Node& body;
   // Taps beside the panel.
   Button& backdrop;

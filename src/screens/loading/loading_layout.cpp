@@ -6,6 +6,7 @@
 #include "screens/kit/shapes.h"
 #include "screens/kit/text.h"
 #include "screens/loading/waiting_cat.h"
+#include "screens/popups/update_file_text_layout.h"
 
 namespace purrlo::screens {
 namespace {
@@ -96,17 +97,21 @@ Node& AddPair(Node& stage, std::string name, std::string animation) {
 }  // namespace
 
 Image& BuildLoadingScreen(Node& root) {
-  Node& stage = AddStage(AddCanvas(root, "LoadingScreen"));
+  Node& canvas = AddCanvas(root, "LoadingScreen");
+  Node& stage = AddStage(canvas);
   BuildTitle(stage);
   BuildWaitingCat(stage, "LeftCat", -1, "plump", "Brown_Cat");
   BuildWaitingCat(stage, "RightCat", 1, "slender", "White_Cat");
+  BuildUpdateFileText(canvas);
   return BuildProgressBar(stage);
 }
 
 void BuildWaitingRoom(Node& root) {
-  Node& stage = AddStage(AddCanvas(root, "Room"));
+  Node& canvas = AddCanvas(root, "Room");
+  Node& stage = AddStage(canvas);
   BuildWaitingCat(stage, "LeftCat", -1, "plump", "Brown_Cat");
   BuildWaitingCat(stage, "RightCat", 1, "slender", "White_Cat");
+  BuildUpdateFileText(canvas);
 }
 
 core::LoadingPopup& BuildLoadingPopup(Node& parent) {
@@ -122,7 +127,7 @@ core::LoadingPopup& BuildLoadingPopup(Node& parent) {
   Node& working = AddPair(stage, "Working", "working");
   Image& bar = BuildProgressBar(stage);
   Node& tip = AddAt(stage, "Tip", {0, -440}, kTipSize);
-  core::TextFace& tips = kit::AddText(tip, "", kit::OverRoom(kit::kBodyText));
+  services::LocalizedText& tips = kit::AddText(tip, "", kit::OverRoom(kit::kBodyText));
 
   auto& window = root.Add<Window>(content, nullptr);
   root.SetActive(false);

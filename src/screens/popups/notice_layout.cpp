@@ -10,7 +10,7 @@ namespace {
 // Errors and notices share one look, so the pop-up has no nodes to switch between them.
 core::NoticePopup& BuildDialog(Node& parent, std::string name, bool asksQuestion) {
   kit::DialogParts dialog = kit::AddDialog(parent, std::move(name), {});
-  core::TextFace& message = kit::AddText(dialog.body, "", kit::OnPaper(kit::kBodyText));
+  services::LocalizedText& message = kit::AddText(dialog.body, "", kit::OnPaper(kit::kBodyText));
   Node& buttons = kit::AddButtonRow(dialog.body);
 
   auto& popup = dialog.root.Add<core::NoticePopup>(

@@ -2,6 +2,7 @@
 
 #include "engine/draw/canvas.h"
 #include "screens/loading/loading_layout.h"
+#include "screens/popups/download_general_layout.h"
 #include "screens/popups/notice_layout.h"
 
 namespace purrlo::screens {
@@ -19,6 +20,7 @@ core::PopupManager& BuildPopupManager(Node& parent) {
   popups.noticePopup = BuildNoticePopup(canvas);
   popups.confirmPopup = BuildConfirmPopup(canvas);
   popups.loadingPopup = BuildLoadingPopup(canvas);
+  popups.downloadPopupGeneral = BuildDownloadPopupGeneral(canvas);
   return manager;
 }
 
