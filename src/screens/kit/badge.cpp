@@ -25,13 +25,12 @@ core::NotificationCount& BuildBadge(Node& parent, core::NotificationType type, b
   Node& badge = holder.AddChild("Badge");
   badge.Rect().Place(anchor::kTopRight, kOverhang, kBadgeSize);
   Outlined(badge, "ui/pill", kRed);
-  core::TextFace& number = AddText(badge, "", OverRoom(kNumberText), kNumberMargins);
-  // The text's node is the last child that AddText made.
-  Node& numberNode = *badge.Children().back();
+  services::LocalizedText& number = AddText(badge, "", OverRoom(kNumberText), kNumberMargins);
 
   return holder.Add<core::NotificationCount>(
       core::NotificationCount::Options{.type = type, .showNumber = showNumber},
-      core::NotificationCount::Parts{.badge = badge, .number = numberNode, .numberText = number});
+      core::NotificationCount::Parts{
+          .badge = badge, .number = number.GetNode(), .numberText = number});
 }
 
 }  // namespace purrlo::screens::kit
