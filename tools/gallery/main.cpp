@@ -29,6 +29,7 @@ Pages AllPages() {
   AddPropPages(pages);
   AddEffectPages(pages);
   AddRoomPages(pages);
+  AddPromotionPages(pages);
   return pages;
 }
 

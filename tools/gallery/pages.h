@@ -22,6 +22,7 @@ void AddCatPages(Pages& pages);
 void AddEffectPages(Pages& pages);
 void AddFoodPages(Pages& pages);
 void AddPropPages(Pages& pages);
+void AddPromotionPages(Pages& pages);
 void AddRoomPages(Pages& pages);
 void AddWidgetPages(Pages& pages);
 void AddWorldPages(Pages& pages);

@@ -1,0 +1,71 @@
+#include "screens/promotions/promotion_card.h"
+
+#include <cmath>
+
+#include "engine/scene/node.h"
+
+namespace purrlo::screens {
+namespace {
+
+constexpr const char* kReadyKey = "promo_reward_ready";
+constexpr const char* kReadyText = "Your reward is ready!";
+constexpr const char* kContinueKey = "button_continue";
+constexpr const char* kContinueText = "Continue";
+
+}  // namespace
+
+void PromotionCard::OnActivate() {
+  Follow(button_->OnClick, [this] { Close(); });
+  core::BackPressHandler::AddListener(*this, WhileActive());
+  window_->SetOn(true);
+}
+
+void PromotionCard::Close() {
+  if (std::exchange(isClosed_, true)) return;
+  core::BackPressHandler::RemoveListener(*this);
+  button_->isInteractable = false;
+  window_->SetOn(false);
+  OnClosed.Raise();
+  StartRoutine(Vanish(GetNode()));
+}
+
+bool PromotionCard::OnBackPress() {
+  Close();
+  return true;
+}
+
+Routine PromotionCard::Vanish(Ref<Node> card) {
+  co_await RealSeconds(Window::kTransitionSeconds);
+  if (card) card->Destroy();
+}
+
+void RewardedCard::OnActivate() {
+  PromotionCard::OnActivate();
+  StartRoutine(CountDown(*this));
+}
+
+void RewardedCard::ShowReady() {
+  face_.countdown.SetKey(kReadyKey);
+  face_.countdown.fallbackText = kReadyText;
+  face_.countdown.UpdateLocalization();
+  face_.bar.fill = 1;
+  face_.buttonFace.color = face_.readyColor;
+  face_.buttonText.fallbackText = kContinueText;
+  face_.buttonText.SetKey(kContinueKey);
+  face_.buttonText.UpdateLocalization();
+}
+
+Routine RewardedCard::CountDown(Ref<RewardedCard> card) {
+  const double start = Time::Now(Clock::Real);
+  const float length = card->watchSeconds_;
+  for (double watched = 0; watched < length - Time::kTolerance; watched = Time::Now(Clock::Real) - start) {
+    card->face_.countdown.SetNumber(static_cast<int>(std::ceil(length - watched)));
+    card->face_.bar.fill = static_cast<float>(watched / length);
+    co_await NextFrame();
+  }
+  if (card->IsClosed()) co_return;
+  card->ShowReady();
+  card->OnRewarded.Raise();
+}
+
+}  // namespace purrlo::screens
