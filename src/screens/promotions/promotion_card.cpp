@@ -58,7 +58,8 @@ void RewardedCard::ShowReady() {
 Routine RewardedCard::CountDown(Ref<RewardedCard> card) {
   const double start = Time::Now(Clock::Real);
   const float length = card->watchSeconds_;
-  for (double watched = 0; watched < length - Time::kTolerance; watched = Time::Now(Clock::Real) - start) {
+  for (double watched = 0; watched < length - Time::kTolerance;
+       watched = Time::Now(Clock::Real) - start) {
     card->face_.countdown.SetNumber(static_cast<int>(std::ceil(length - watched)));
     card->face_.bar.fill = static_cast<float>(watched / length);
     co_await NextFrame();

@@ -87,8 +87,8 @@ void DrawSongs(Node& picture) {
       {{"plump", "Brown_Cat"}, {"slender", "White_Cat"}}};
   for (int i = 0; const auto& [rig, skin] : cats) {
     const float side = i++ == 0 ? -1 : 1;
-    Node& seat = AddAt(picture, "Listener", anchor::kBottom, {side * kListenerSpacing / 2, 12},
-                       {0, 0});
+    Node& seat =
+        AddAt(picture, "Listener", anchor::kBottom, {side * kListenerSpacing / 2, 12}, {0, 0});
     seat.SetScale(kListenerScale);
     auto& skeleton = seat.Add<Skeleton>(rig, skin);
     skeleton.facing = -side;

@@ -99,8 +99,8 @@ void AdsManager::UpdateBannerAdsAvailability() {
   if (isAvailable && *wait > days(0)) isAvailable = facts.networkNow() - facts.firstOpen() > *wait;
   fields.isBannerAdsAvailable = isAvailable;
 
-  Log(fmt::format("Banner Ads condition: mode = {} song control = {}/{}",
-                  NameOf(fields.bannerMode), songs, fields.bannerControlBySong),
+  Log(fmt::format("Banner Ads condition: mode = {} song control = {}/{}", NameOf(fields.bannerMode),
+                  songs, fields.bannerControlBySong),
       kDebugLevel);
   Log(fmt::format("Banner Ads availability = {} ", isAvailable), kDebugLevel);
 }

@@ -76,9 +76,8 @@ void EndShowing() {
 
 }  // namespace
 
-void AdsManager::ShowRewardVideo(RewardType rewardType, std::string rewardItemId,
-                                 OnFinish onFinish, float waitingTime, Callback onStart,
-                                 Callback onClose) {
+void AdsManager::ShowRewardVideo(RewardType rewardType, std::string rewardItemId, OnFinish onFinish,
+                                 float waitingTime, Callback onStart, Callback onClose) {
   ads::State& fields = ads::Fields();
   fields.currentReward = rewardType;
   fields.rewardItemId = std::move(rewardItemId);

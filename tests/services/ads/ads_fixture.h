@@ -26,9 +26,16 @@ class AdsFixture : public testing::Test {
   // Returns once the first advertisements have been asked for.
   void Start(const Json& remoteValues = Json::object(),
              const std::function<void(ScriptedAds&)>& script = {}) {
+    Launch(remoteValues, [&] {
+      ads = &ScriptedAds::Install();
+      if (script) script(*ads);
+    });
+  }
+
+  // The same with the provider that `useProvider` puts in.
+  void Launch(const Json& remoteValues, const std::function<void()>& useProvider) {
     engine.Restart();
-    ads = &ScriptedAds::Install();
-    if (script) script(*ads);
+    useProvider();
     remote.Publish(remoteValues);
     RemoteServer::Activate(engine);
     Spawn(BuildManagers, Scenes::Current());
@@ -38,7 +45,9 @@ class AdsFixture : public testing::Test {
   }
 
   // Lets real time run until `seconds` after set-up.
-  void WaitUntilSetUpPlus(double seconds) { engine.Wait(setUpAt + seconds - Time::Now(Clock::Real)); }
+  void WaitUntilSetUpPlus(double seconds) {
+    engine.Wait(setUpAt + seconds - Time::Now(Clock::Real));
+  }
 
   static void BuildManagers(Node& scene) {
     scene.AddChild("AdsManager").Add<AdsManager>("android key", "ios key");

@@ -56,8 +56,8 @@ TEST_F(InterstitialsTest, TheCapsKeepInterstitialsBackAfterSetUpVideosAndMenus) 
     bool forResult;
     bool forMenu;
   } cases[] = {
-      {9.5, 60, false, false},  {14.5, 60, false, false}, {15.5, 60, true, false},
-      {16, 9.9, false, false},  {16, 10, true, false},    {20.5, 10, true, true},
+      {9.5, 60, false, false}, {14.5, 60, false, false}, {15.5, 60, true, false},
+      {16, 9.9, false, false}, {16, 10, true, false},    {20.5, 10, true, true},
   };
   for (const auto& [sinceSetUp, seconds, forResult, forMenu] : cases) {
     WaitUntilSetUpPlus(sinceSetUp);
@@ -150,8 +150,8 @@ TEST_F(InterstitialsTest, WhatAShowingEarnedIsReportedToAttribution) {
   EXPECT_EQ(reported[0].mediator, "scripted");
   EXPECT_EQ(reported[0].amount, 0.02);
   EXPECT_EQ(reported[0].currency, "USD");
-  EXPECT_THAT(reported[0].details, testing::Contains(std::pair<std::string, std::string>(
-                                       "ad_unit ", "fullscreen")));
+  EXPECT_THAT(reported[0].details,
+              testing::Contains(std::pair<std::string, std::string>("ad_unit ", "fullscreen")));
 }
 
 }  // namespace

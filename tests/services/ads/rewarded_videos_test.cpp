@@ -52,8 +52,8 @@ TEST_F(RewardedVideosTest, AVideoThatIsNotReadyIsWaitedForInWholeSeconds) {
 
     const double askedAt = Time::Now(Clock::Real);
     Ask("cell", waitingTime);
-    ASSERT_TRUE(engine.WaitUntil(
-        [&] { return !heard.empty() || ads->IsShowing(AdFormat::Rewarded); }, 10));
+    ASSERT_TRUE(
+        engine.WaitUntil([&] { return !heard.empty() || ads->IsShowing(AdFormat::Rewarded); }, 10));
     EXPECT_NEAR(Time::Now(Clock::Real) - askedAt, answeredAfter, 0.05) << waitingTime;
     EXPECT_EQ(ads->IsShowing(AdFormat::Rewarded), isShown) << waitingTime;
     EXPECT_EQ(notReady, isShown ? 0 : 1) << waitingTime;

@@ -36,9 +36,8 @@ TEST_F(RemoteConfigTest, ActivatedValuesBecomeTheDefaultsOfWhatThePlayerLeftAlon
   engine.Launch();
   SettingManager::SetInt(LifeCount, 5);
   std::vector<std::string> heard;
-  RemoteConfig::OnSongControl.Listen(ThisRun(), [&](const std::string& json) {
-    heard.push_back("songs " + json);
-  });
+  RemoteConfig::OnSongControl.Listen(
+      ThisRun(), [&](const std::string& json) { heard.push_back("songs " + json); });
   RemoteConfig::OnShopPricing.Listen(ThisRun(), [&](const std::optional<std::string>& json) {
     heard.push_back("shop " + json.value_or("none"));
   });
@@ -67,8 +66,8 @@ TEST_F(RemoteConfigTest, ActivatedValuesBecomeTheDefaultsOfWhatThePlayerLeftAlon
   EXPECT_EQ(SettingManager::GetInt(LifeCount), 5);
   EXPECT_FALSE(SettingManager::GetBool(ShowSongCategories));
   EXPECT_EQ(services::AdsManager::BannerMode(), BannerAdsMode::day_2);
-  EXPECT_THAT(heard, ElementsAre(R"(songs {"songs":[]})", "shop []", "tower none", "survey {}",
-                                 "applied"));
+  EXPECT_THAT(
+      heard, ElementsAre(R"(songs {"songs":[]})", "shop []", "tower none", "survey {}", "applied"));
 
   // The new defaults are what a write of the same value leaves unstored.
   SettingManager::SetInt(LifeCount, 3);
@@ -82,7 +81,7 @@ TEST_F(RemoteConfigTest, ANumberReadsWithACommaAsItsPointOrElseAsTheDefault) {
     Json remote;
     float speed;
   } cases[] = {
-      {"7,5", 7.5f}, {7.5, 7.5f},   {" +1e1 ", 10},   {"1,000.5", 6.5f}, {"nan", 6.5f},
+      {"7,5", 7.5f}, {7.5, 7.5f},    {" +1e1 ", 10}, {"1,000.5", 6.5f}, {"nan", 6.5f},
       {"inf", 6.5f}, {"1e39", 6.5f}, {"fast", 6.5f}, {"", 6.5f},
   };
   for (const auto& [value, speed] : cases) {
@@ -130,9 +129,9 @@ TEST_F(RemoteConfigTest, ABannerModeIsReadByItsExactNameOrNumber) {
     Json remote;
     BannerAdsMode mode;
   } cases[] = {
-      {"day_2", BannerAdsMode::day_2},     {"Day_2", BannerAdsMode::no_banner},
-      {"", BannerAdsMode::no_banner},      {3, BannerAdsMode::day_2},
-      {"9", BannerAdsMode::no_banner},     {"day_0", BannerAdsMode::day_0},
+      {"day_2", BannerAdsMode::day_2}, {"Day_2", BannerAdsMode::no_banner},
+      {"", BannerAdsMode::no_banner},  {3, BannerAdsMode::day_2},
+      {"9", BannerAdsMode::no_banner}, {"day_0", BannerAdsMode::day_0},
   };
   for (const auto& [value, mode] : cases) {
     LaunchWith({{"banner_ads_control", value}});
