@@ -1,12 +1,31 @@
 #include "app/game.h"
 
+#include "app/game_state_effects.h"
 #include "app/loading_scene.h"
+#include "app/splash_scene.h"
+#include "core/game_system.h"
+#include "core/states/states_manager.h"
+#include "engine/base/per_run.h"
 #include "engine/scene/scenes.h"
+#include "services/analytics/track_counter.h"
+#include "services/localization/localization_manager.h"
 
 namespace purrlo::app {
+namespace {
+
+// What the floors tell each other through the core, for the whole run.
+void ConnectFloors() {
+  core::StatesManager::UseEffects(std::make_unique<GameStateEffects>());
+  core::GameSystem::OnDataCleared.Listen(ThisRun(), services::TrackCounter::OnDataCleared);
+  services::LocalizationManager::OnLoadFontFinish.Listen(ThisRun(), SplashScene::LoadFontFinish);
+}
+
+}  // namespace
 
 void LaunchGame() {
+  ConnectFloors();
   Scenes::Register({.name = "Loading", .build = BuildLoadingScene});
+  Scenes::Register({.name = "Main", .build = BuildMainScene});
   Scenes::Load("Loading");
 }
 

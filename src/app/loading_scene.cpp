@@ -1,27 +1,44 @@
 #include "app/loading_scene.h"
 
-#include "engine/input/input.h"
-#include "engine/motion/tweening.h"
+#include "app/managers.h"
+#include "app/splash_scene.h"
+#include "core/popups/back_press_handler.h"
+#include "core/popups/popup_manager.h"
+#include "engine/scene/scenes.h"
 #include "engine/system/application.h"
 #include "screens/loading/loading_layout.h"
 
 namespace purrlo::app {
 namespace {
 
-constexpr float kFillSeconds = 2;
+// The back key asks whether to leave the game, and leaves it when the player says so.
+class AskToQuit : public Component, public core::IBackPressListener {
+ private:
+  void OnActivate() override { core::BackPressHandler::AddListener(*this, WhileActive()); }
+  void OnDeactivate() override { core::BackPressHandler::RemoveListener(*this); }
 
-class QuitOnBackKey : public Component {
-  void OnFrame() override {
-    if (Input::WasPressed(Key::Escape)) Application::Quit();
+  bool OnBackPress() override {
+    core::PopupManager::ShowConfirmWithTranslation("confirm_title", "confirm_question",
+                                                   [] { Application::Quit(); });
+    return false;
   }
 };
 
 }  // namespace
 
 void BuildLoadingScene(Node& root) {
+  BuildFirstManagers(Scenes::Root());
   Image& bar = screens::BuildLoadingScreen(root);
-  tween::Value(bar, 0, 1, kFillSeconds, [&bar](float share) { bar.fill = share; });
-  root.Add<QuitOnBackKey>();
+  root.Add<SplashScene>(SplashScene::Setup{
+      .progressBar = bar,
+      .preloadSkeletons = {"plump", "slender", "relaxing"},
+      .managerTemplates = ManagerTemplates(),
+  });
+}
+
+void BuildMainScene(Node& root) {
+  screens::BuildWaitingRoom(root);
+  root.Add<AskToQuit>();
 }
 
 }  // namespace purrlo::app

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/records/shop_item_data.h"
+
 namespace purrlo::services {
 
 // The note that a cat ate last, as the reports describe it.
@@ -35,8 +37,15 @@ class GameFacts {
   virtual int CoinBalance() { return 0; }
   // The first song is being played as the tutorial.
   virtual bool IsTutorial() { return false; }
-  // "progress/price" of the item that the result screen offers, when there is one.
+  // "progress/price" of the item that the result screen offers, when there is one, where the
+  // progress counts the song just played: its stored progress plus one.
   virtual std::optional<std::string> ProgressionOfOfferedItem() { return std::nullopt; }
+  // The shop's knowledge of an item: the progress stored for it, and whether it is owned
+  // (free, bought, or every item unlocked for the developers).
+  virtual int ItemProgression(const core::ShopItemData& /*item*/) { return 0; }
+  virtual bool IsItemOwned(const core::ShopItemData& /*item*/) { return false; }
+  // Cats and foods that are marked bought in the player's data.
+  virtual int BoughtCosmeticCount() { return 0; }
 
   static GameFacts& Current();
   static void Use(std::unique_ptr<GameFacts> facts);

@@ -7,15 +7,16 @@ from programs import ProgramTest
 
 class Driver(ProgramTest):
     def test_it_reports_and_says_when_the_game_has_quit(self):
-        commands = ["wait 2", "stats", "state", "ui", "key Escape", "state"]
-        _, stats, state, ui, last = self.drive(commands, "--fps", "30")
+        commands = ["wait 2", "stats", "state", "key Escape", "wait 0.5", "ui", "tap Confirm", "wait 1"]
+        _, stats, state, _, _, ui, _, last = self.drive(commands, "--fps", "30")
 
         self.assertEqual(stats["frames"], 60)
         self.assertGreater(stats["drawCalls"], 0)
-        self.assertEqual(state["scene"], "Loading")
-        title = next(node for node in ui["nodes"] if node["text"] == "Purrlo")
-        self.assertLess(title["rect"][1], 480)
-        self.assertFalse(title["tappable"] or title["overflows"])
+        self.assertEqual((state["scene"], state["state"]), ("Main", "ActionPhase"))
+        question = next(node for node in ui["nodes"] if node["text"] == "Leave the game?")
+        self.assertLess(question["rect"][1], 480)
+        self.assertFalse(question["tappable"] or question["overflows"])
+        self.assertTrue(next(node for node in ui["nodes"] if node["name"] == "Confirm")["tappable"])
         self.assertEqual(last, {"ok": True, "quit": True})
 
     def test_a_bad_command_is_refused_and_the_next_one_answered(self):

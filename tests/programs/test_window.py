@@ -54,9 +54,16 @@ class Window(ProgramTest):
         self.xdotool("windowfocus", window, "mousemove", 360, 390, "click", 1)
         self.wait_until_screen(hearts, "the heart of a petted cat")
 
+        # The back key asks, and the question's confirm button quits.
         self.xdotool("key", "Escape")
+        time.sleep(0.5)
+        self.xdotool("mousemove", *CONFIRM, "click", 1)
         _, complaints = game.communicate(timeout=PATIENCE_SECONDS)
         self.assertEqual((game.returncode, complaints), (0, ""))
+
+
+# Where the confirm button of the question stands in the zoomed and shifted picture.
+CONFIRM = (512, 357)
 
 
 def count(screen, color):

@@ -5,9 +5,11 @@
 #include <numeric>
 #include <ostream>
 
+#include "core/states/states_manager.h"
 #include "driver/arguments.h"
 #include "driver/preference_json.h"
 #include "driver/visible_nodes.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/json.h"
 #include "engine/desktop/file_picker.h"
 #include "engine/desktop/links.h"
@@ -60,9 +62,30 @@ void Wheel(Call& call) {
   call.game.Wheel(position, static_cast<float>(call.arguments.Number()));
 }
 
+// Empty before the state machine is there.
+std::string GameStateName() {
+  const core::StatesManager* states = core::StatesManager::Instance();
+  return states != nullptr ? std::string(NameOf(states->GAMESTATE())) : std::string();
+}
+
 void ReportState(Call& call) {
   call.game.Launch();
   call.answer["scene"] = Scenes::Current().Name();
+  call.answer["state"] = GameStateName();
+}
+
+constexpr double kUntilSeconds = 30;
+
+void Until(Call& call) {
+  const std::string wanted = call.arguments.Word();
+  if (!ParseEnum<core::GameState>(wanted)) throw Refusal("the game has no state " + wanted);
+  const double seconds = call.arguments.IsEmpty() ? kUntilSeconds : call.arguments.Seconds();
+  call.game.Launch();
+  if (!call.game.WaitUntil([&wanted] { return GameStateName() == wanted; }, seconds)) {
+    throw Refusal(fmt::format("the game did not reach {} in {} s; it is in {}", wanted, seconds,
+                              GameStateName()));
+  }
+  ReportState(call);
 }
 
 void ReportUi(Call& call) {
@@ -143,6 +166,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"wait", [](Call& call) { call.game.Wait(call.arguments.Seconds()); }},
+    {"until", Until},
     {"stall", [](Call& call) { call.game.Stall(call.arguments.Seconds()); }},
     {"tap", Tap},
     {"down", Down},

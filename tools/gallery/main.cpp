@@ -29,6 +29,7 @@ Pages AllPages() {
   AddPropPages(pages);
   AddEffectPages(pages);
   AddRoomPages(pages);
+  AddPopupPages(pages);
   AddPromotionPages(pages);
   return pages;
 }

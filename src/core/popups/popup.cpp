@@ -34,7 +34,7 @@ void Popup::Hide(Callback onClosed) {
     if (onClosed) onClosed();
     return;
   }
-  appearing_.Renew();
+  // A show still under way runs its callback all the same: someone may be waiting for it.
   disappearing_.Renew();
   pendingClosed_.push_back(std::move(onClosed));
   tween::After(disappearing_, kDisappearSeconds, [this] { FinishHiding(); }).RealTime();

@@ -17,6 +17,31 @@ constexpr Color kLilac = Color::Hex(0x9b86e8);
 constexpr Color kRed = Color::Hex(0xf2545b);
 
 constexpr float kSmallestText = 36;
+constexpr float kBodyText = 48;
+constexpr float kTitleText = 68;
+constexpr float kButtonText = 52;
+
+// Sizes in design pixels.
+constexpr float kGap = 32;
+// No control is smaller to the finger than this.
+constexpr float kSmallestControl = 116;
+constexpr float kButtonHeight = 132;
+constexpr float kButtonWidth = 340;
+constexpr float kDialogWidth = 900;
+constexpr float kDialogPadding = 56;
+constexpr float kDialogTitleHeight = 96;
+
+// What lies behind a pop-up.
+constexpr Color kDim = Color::Hex(0x43283c).WithAlpha(0.55f);
+
+// What a button does, told by its colour.
+enum class Tone {
+  Go,          // teal: play, confirm, owned
+  Quiet,       // paper: cancel, close
+  Navigation,  // lilac: menus, videos
+  Coins,       // sun: prices
+  Warning,     // red
+};
 
 constexpr TextStyle OnPaper(float size) {
   return {.size = size, .minSize = kSmallestText, .color = kInk};

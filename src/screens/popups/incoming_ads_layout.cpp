@@ -3,9 +3,10 @@
 #include "engine/draw/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/stack.h"
-#include "engine/ui/translated_label.h"
+#include "engine/ui/touch_area.h"
 #include "screens/kit/look.h"
 #include "screens/kit/shapes.h"
+#include "screens/kit/text.h"
 
 namespace purrlo::screens {
 namespace {
@@ -15,15 +16,8 @@ constexpr float kTopMargin = 240;
 constexpr float kCardWidth = 900;
 constexpr Insets kCardPadding{48, 36, 48, 40};
 constexpr float kIconSize = 132;
-
-TranslatedLabel& AddText(Node& parent, const char* key, const char* fallback,
-                         const TextStyle& style) {
-  Node& node = parent.AddChild(key);
-  Label& label = node.Add<Label>(fallback, style);
-  auto& text = node.Add<TranslatedLabel>(label, key);
-  text.fallbackText = fallback;
-  return text;
-}
+// Lighter than behind a pop-up: the game is only waiting.
+constexpr Color kWaitingDim = kit::kInk.WithAlpha(0.25f);
 
 void AddIcon(Node& row) {
   Node& icon = row.AddChild("Icon");
@@ -38,6 +32,9 @@ void AddIcon(Node& row) {
 
 Node& BuildIncomingAdsNotice(Node& popupManagerNode) {
   Node& notice = popupManagerNode.AddChild("IncomingAds");
+  // Nothing behind it is to be tapped in the moment before the advertisement.
+  notice.Add<Image>(kWaitingDim);
+  notice.Add<TouchArea>();
   Node& safe = AddSafeArea(notice);
 
   Node& card = safe.AddChild("Card");
@@ -52,11 +49,11 @@ Node& BuildIncomingAdsNotice(Node& popupManagerNode) {
   words.Add<Stack>(Stack::Options{.spacing = 8, .stretches = true});
   TextStyle title = kit::OnPaper(56);
   title.align = anchor::kLeft;
-  AddText(words, "ads_incoming_title", "An ad is on its way", title);
+  kit::AddText(words, "ads_incoming_title", title);
   TextStyle message = kit::OnPaper(40);
   message.align = anchor::kLeft;
   message.color = kit::kInk.WithAlpha(0.75f);
-  AddText(words, "ads_incoming_message", "It keeps Purrlo Cats free. Thank you!", message);
+  kit::AddText(words, "ads_incoming_message", message);
 
   notice.SetActive(false);
   return notice;

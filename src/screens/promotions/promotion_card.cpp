@@ -8,14 +8,12 @@ namespace purrlo::screens {
 namespace {
 
 constexpr const char* kReadyKey = "promo_reward_ready";
-constexpr const char* kReadyText = "Your reward is ready!";
 constexpr const char* kContinueKey = "button_continue";
-constexpr const char* kContinueText = "Continue";
 
 }  // namespace
 
 void PromotionCard::OnActivate() {
-  Follow(button_->OnClick, [this] { Close(); });
+  Follow(button_->OnClick, [this](core::ButtonID) { Close(); });
   core::BackPressHandler::AddListener(*this, WhileActive());
   window_->SetOn(true);
 }
@@ -44,15 +42,17 @@ void RewardedCard::OnActivate() {
   StartRoutine(CountDown(*this));
 }
 
+void RewardedCard::ShowSecondsLeft(int seconds) {
+  if (face_.countdown.formatNumber == seconds) return;
+  face_.countdown.formatNumber = seconds;
+  face_.countdown.UpdateLocalization();
+}
+
 void RewardedCard::ShowReady() {
   face_.countdown.SetKey(kReadyKey);
-  face_.countdown.fallbackText = kReadyText;
-  face_.countdown.UpdateLocalization();
   face_.bar.fill = 1;
   face_.buttonFace.color = face_.readyColor;
-  face_.buttonText.fallbackText = kContinueText;
   face_.buttonText.SetKey(kContinueKey);
-  face_.buttonText.UpdateLocalization();
 }
 
 Routine RewardedCard::CountDown(Ref<RewardedCard> card) {
@@ -60,7 +60,7 @@ Routine RewardedCard::CountDown(Ref<RewardedCard> card) {
   const float length = card->watchSeconds_;
   for (double watched = 0; watched < length - Time::kTolerance;
        watched = Time::Now(Clock::Real) - start) {
-    card->face_.countdown.SetNumber(static_cast<int>(std::ceil(length - watched)));
+    card->ShowSecondsLeft(static_cast<int>(std::ceil(length - watched)));
     card->face_.bar.fill = static_cast<float>(watched / length);
     co_await NextFrame();
   }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/controls/button_base.h"
 #include "core/popups/back_press_handler.h"
 #include "engine/base/event.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/window.h"
-#include "screens/promotions/countdown_label.h"
+#include "services/localization/localized_format.h"
 
 namespace purrlo::screens {
 
@@ -13,7 +13,7 @@ namespace purrlo::screens {
 // It then fades away and is gone.
 class PromotionCard : public Component, public core::IBackPressListener {
  public:
-  PromotionCard(Window& window, Button& button) : window_(window), button_(button) {}
+  PromotionCard(Window& window, core::ButtonBase& button) : window_(window), button_(button) {}
 
   // Once, as it starts to fade.
   Event<> OnClosed;
@@ -29,13 +29,14 @@ class PromotionCard : public Component, public core::IBackPressListener {
   static Routine Vanish(Ref<Node> card);
 
   Ref<Window> window_;
-  Ref<Button> button_;
+  Ref<core::ButtonBase> button_;
   bool isClosed_ = false;
 };
 
 // The parts of a rewarded card that tell how long is left.
 struct RewardedCardFace {
-  CountdownLabel& countdown;
+  // "Reward in {0}", with the seconds left.
+  services::LocalizedFormat& countdown;
   // Fills over the countdown.
   Image& bar;
   // The button, which becomes an invitation to go on.
@@ -50,7 +51,7 @@ class RewardedCard : public PromotionCard {
  public:
   static constexpr float kWatchSeconds = 5;
 
-  RewardedCard(Window& window, Button& button, const RewardedCardFace& face,
+  RewardedCard(Window& window, core::ButtonBase& button, const RewardedCardFace& face,
                float watchSeconds = kWatchSeconds)
       : PromotionCard(window, button), face_(face), watchSeconds_(watchSeconds) {}
 
@@ -59,6 +60,7 @@ class RewardedCard : public PromotionCard {
 
  private:
   void OnActivate() override;
+  void ShowSecondsLeft(int seconds);
   void ShowReady();
   // Real seconds, as the game is paused meanwhile.
   static Routine CountDown(Ref<RewardedCard> card);

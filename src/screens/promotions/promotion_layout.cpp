@@ -6,8 +6,11 @@
 #include "engine/draw/canvas.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/stack.h"
+#include "screens/kit/button.h"
+#include "screens/kit/dialog.h"
 #include "screens/kit/look.h"
 #include "screens/kit/shapes.h"
+#include "screens/kit/text.h"
 
 namespace purrlo::screens {
 namespace {
@@ -15,12 +18,9 @@ namespace {
 // Above the pop-ups and every other canvas, as another's advertisement would be.
 constexpr Sorting kStageSorting{std::numeric_limits<int>::max()};
 
-constexpr float kPanelWidth = 860;
-constexpr Insets kPanelPadding{56, 72, 56, 56};
-constexpr float kPanelSpacing = 32;
 constexpr float kPictureHeight = 380;
-constexpr Vec2 kButtonSize{440, 132};
-constexpr Vec2 kTagSize{300, 76};
+constexpr Vec2 kButtonSize{440, kit::kButtonHeight};
+constexpr Vec2 kTagSize{200, 76};
 constexpr float kTagTilt = -4;
 constexpr float kBarHeight = 48;
 constexpr float kBannerRim = 6;
@@ -30,34 +30,20 @@ constexpr float kListenerScale = 0.8f;
 
 struct PromotionText {
   const char* titleKey;
-  const char* title;
   const char* messageKey;
-  const char* message;
 };
 
 // By Promotion.
 constexpr std::array<PromotionText, kPromotionCount> kPromotionTexts = {{
-    {"promo_songs_title", "New songs to play", "promo_songs_message",
-     "Fresh tunes are waiting in the song list. Which one will your cats love?"},
-    {"promo_shop_title", "Dress up your cats", "promo_shop_message",
-     "Hats, costumes and new treats are waiting in the shop."},
-    {"promo_tower_title", "Build the cat tower", "promo_tower_message",
-     "Earn stars in songs to open new floors, and furnish every room."},
+    {"promo_songs_title", "promo_songs_message"},
+    {"promo_shop_title", "promo_shop_message"},
+    {"promo_tower_title", "promo_tower_message"},
 }};
 
 Node& AddAt(Node& parent, std::string name, Vec2 anchor, Vec2 offset, Vec2 size) {
   Node& node = parent.AddChild(std::move(name));
   node.Rect().Place(anchor, offset, size);
   return node;
-}
-
-template <typename Text = TranslatedLabel>
-Text& AddText(Node& parent, const char* key, const char* fallback, const TextStyle& style) {
-  Node& node = parent.AddChild(key);
-  Label& label = node.Add<Label>(fallback, style);
-  auto& text = node.Add<Text>(label, key);
-  text.fallbackText = fallback;
-  return text;
 }
 
 TextStyle Quiet(float size) {
@@ -129,43 +115,30 @@ void AddTag(Node& panel) {
   tag.Add<StackItem>(StackItem::Options{.isIgnored = true});
   tag.SetRotation(kTagTilt);
   kit::Outlined(tag, "ui/pill", kit::kSun);
-  AddText(tag, "promo_label", "From Purrlo", kit::OnPaper(kit::kSmallestText));
+  kit::AddText(tag, "promo_label", kit::OnPaper(kit::kSmallestText), {16, 4, 16, 8});
 }
 
 struct ButtonParts {
-  Button& button;
+  core::ButtonBase& button;
   Image& face;
   TranslatedLabel& text;
 };
 
-ButtonParts AddButton(Node& panel, Color color) {
-  Node& row = AddRow(panel, "Buttons", kButtonSize.y);
-  Node& node = AddAt(row, "CloseButton", anchor::kCenter, {0, 0}, kButtonSize);
-  Image& face = kit::Outlined(node, "ui/button", color);
-  TranslatedLabel& text = AddText(node, "button_close", "Close", kit::OverRoom(56));
-  text.GetNode().Rect().Fill({28, 12, 28, 16});
-  return {node.Add<Button>(), face, text};
+ButtonParts AddButton(Node& body, kit::Tone tone) {
+  Node& row = kit::AddButtonRow(body);
+  core::ButtonBase& button =
+      kit::AddButton(row, {.name = "CloseButton", .textKey = "button_close", .tone = tone,
+                           .size = kButtonSize});
+  Node& node = button.GetNode();
+  return {button, *node.Get<Image>(), *node.GetAllBelow<TranslatedLabel>().front()};
 }
 
-// The dimmed screen, and the panel in its middle on which the card is laid out.
-struct Card {
-  Node& root;
-  Window& window;
-  Node& panel;
-};
-
-Card AddCard(Node& stage, std::string name) {
-  Node& root = stage.AddChild(std::move(name));
-  Node& content = root.AddChild("Content");
-  content.Add<Image>(kit::kInk.WithAlpha(0.6f));
-  content.Add<TouchArea>();
-
-  Node& panel = AddAt(content, "Panel", anchor::kCenter, {0, 0}, {kPanelWidth, 0});
-  kit::Outlined(panel, "ui/panel", kit::kPaper);
-  panel.Add<Stack>(Stack::Options{.spacing = kPanelSpacing, .padding = kPanelPadding});
-  panel.Add<FitToContent>(kVertical);
-  AddTag(panel);
-  return {root, root.Add<Window>(content, &panel), panel};
+// A dialog that shows as soon as it is made, with the tag in its corner.
+kit::DialogParts AddCard(Node& stage, std::string name, const char* titleKey) {
+  kit::DialogParts card = kit::AddDialog(stage, std::move(name), {.titleKey = titleKey});
+  AddTag(card.panel);
+  card.root.SetActive(true);
+  return card;
 }
 
 // A line along the bottom of a strip.
@@ -175,9 +148,8 @@ void AddRim(Node& strip, Color color) {
   rim.Add<Image>(color);
 }
 
-Image& AddProgressBar(Node& panel) {
-  Node& track = AddAt(AddRow(panel, "Progress", kBarHeight), "Track", anchor::kCenter, {0, 0},
-                      {kPanelWidth - kPanelPadding.Total().x, kBarHeight});
+Image& AddProgressBar(Node& body) {
+  Node& track = AddRow(body, "Progress", kBarHeight);
   kit::Outlined(track, "ui/pill", kit::kCream);
   Node& fill = track.AddChild("Fill");
   fill.Rect().Fill({12, 10, 12, 10});
@@ -194,8 +166,8 @@ Node& BuildPromotionStage(Node& root) {
 
 PromotionCard& BuildPromotionCard(Node& stage, Promotion promotion) {
   const PromotionText& text = kPromotionTexts.at(static_cast<std::size_t>(promotion));
-  const Card card = AddCard(stage, "PromotionCard");
-  Node& picture = AddRow(card.panel, "Pictures", kPictureHeight);
+  const kit::DialogParts card = AddCard(stage, "PromotionCard", text.titleKey);
+  Node& picture = AddRow(card.body, "Pictures", kPictureHeight);
   switch (promotion) {
     case Promotion::Songs:
       DrawSongs(picture);
@@ -207,25 +179,24 @@ PromotionCard& BuildPromotionCard(Node& stage, Promotion promotion) {
       DrawTower(picture);
       break;
   }
-  AddText(card.panel, text.titleKey, text.title, kit::OnPaper(72));
-  AddText(card.panel, text.messageKey, text.message, Quiet(44));
-  const ButtonParts button = AddButton(card.panel, kit::kTeal);
+  kit::AddText(card.body, text.messageKey, Quiet(kit::kBodyText));
+  const ButtonParts button = AddButton(card.body, kit::Tone::Go);
   return card.root.Add<PromotionCard>(card.window, button.button);
 }
 
 RewardedCard& BuildRewardedCard(Node& stage, float watchSeconds) {
-  const Card card = AddCard(stage, "RewardedCard");
-  DrawReward(AddRow(card.panel, "Pictures", kPictureHeight));
-  AddText(card.panel, "promo_reward_title", "Thanks for watching!", kit::OnPaper(72));
-  auto& countdown =
-      AddText<CountdownLabel>(card.panel, "promo_reward_countdown", "Reward in {0}", Quiet(48));
-  Image& bar = AddProgressBar(card.panel);
-  const ButtonParts button = AddButton(card.panel, kit::kLilac);
+  const kit::DialogParts card = AddCard(stage, "RewardedCard", "promo_reward_title");
+  DrawReward(AddRow(card.body, "Pictures", kPictureHeight));
+  Node& countdownNode = card.body.AddChild("Countdown");
+  auto& countdown = countdownNode.Add<services::LocalizedFormat>(
+      countdownNode.Add<Label>("", Quiet(kit::kBodyText)), "promo_reward_countdown");
+  Image& bar = AddProgressBar(card.body);
+  const ButtonParts button = AddButton(card.body, kit::Tone::Navigation);
   const RewardedCardFace face{.countdown = countdown,
                               .bar = bar,
                               .buttonFace = button.face,
                               .buttonText = button.text,
-                              .readyColor = kit::kTeal};
+                              .readyColor = kit::ColorOf(kit::Tone::Go)};
   return card.root.Add<RewardedCard>(card.window, button.button, face, watchSeconds);
 }
 
@@ -247,7 +218,7 @@ Node& BuildHouseBanner(Node& stage) {
   cat.Add<Image>("cats/toffee/shop/preview").keepsAspect = true;
   TextStyle style = kit::OnPaper(44);
   style.align = anchor::kLeft;
-  AddText(row, "promo_banner", "New songs are waiting for your cats!", style)
+  kit::AddText(row, "promo_banner", style)
       .GetNode()
       .Add<StackItem>(StackItem::Options{.weight = 1});
   return banner;

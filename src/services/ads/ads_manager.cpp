@@ -7,6 +7,7 @@
 #include "engine/system/device.h"
 #include "engine/system/time.h"
 #include "services/ads/ads_state.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/remote/remote_config.h"
 
 namespace purrlo::services {
@@ -59,6 +60,7 @@ void AdsManager::OnStart() {
   Ads::OnRewarded.Listen(*this, ads::HearRewarded);
   Ads::OnBanner.Listen(*this, ads::HearBanner);
   Ads::OnImpression.Listen(*this, ads::ReportRevenue);
+  AnalyticsManager::OnSongStartReported.Listen(*this, UpdateBannerAdsAvailability);
   Ads::OnInitialized.Listen(*this, [] {
     LoadInterstitial();
     LoadRewardVideo(kPreloadSeconds, {});

@@ -26,10 +26,9 @@ class AdsManager : public core::SingleInstance<AdsManager>, public AdEvents {
   using OnFinish = std::function<void(bool)>;
   using SystemTime = std::chrono::system_clock::time_point;
 
-  // What the banner rules read of other parts of the game. Until app/ plugs them in: no song
-  // started, the device's clock, and a first launch that is still to come.
+  // The clock of the banner rules. Until app/ plugs in the network time that start-up anchors
+  // and the first launch that it recorded: the device's clock, and a first launch still to come.
   struct BannerFacts {
-    std::function<int()> songsStarted;
     std::function<SystemTime()> networkNow;
     std::function<SystemTime()> firstOpen;
   };
@@ -99,7 +98,8 @@ class AdsManager : public core::SingleInstance<AdsManager>, public AdEvents {
   // Also works out again whether banners are available.
   static void SetBannerMode(BannerAdsMode mode);
   static void UseBannerFacts(BannerFacts facts);
-  // Shows and hides nothing. Call it when a song starts and when the tutorial ends.
+  // Shows and hides nothing. It follows the report of each song's start; call it also when the
+  // tutorial ends.
   static void UpdateBannerAdsAvailability();
   static bool IsBannerAdsAvailable();
   static bool IsBannerAdsShown();

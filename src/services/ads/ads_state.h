@@ -24,8 +24,6 @@ struct State {
   // From the notice before an interstitial until it closes or fails to show.
   bool isInterstitialPending = false;
 
-  RewardType currentReward = RewardType::none;
-  std::string rewardItemId;
   AdsManager::OnFinish rwFinishCallback;
   AdsManager::Callback rwCloseCallback;
   RewardWait rwLoading;

@@ -8,9 +8,12 @@
 
 #include "core/settings/setting_manager.h"
 #include "core/states/states_manager.h"
+#include "core/ui/banner_state.h"
 #include "engine/base/enum_names.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/ads_state.h"
+#include "services/ads/banner_ui_overlay.h"
+#include "services/analytics/track_counter.h"
 #include "services/remote/remote_config.h"
 
 namespace purrlo::services {
@@ -47,7 +50,6 @@ std::optional<days> WaitOf(BannerAdsMode mode) {
 
 AdsManager::BannerFacts& Facts() {
   AdsManager::BannerFacts& facts = ads::Fields().bannerFacts;
-  if (!facts.songsStarted) facts.songsStarted = [] { return 0; };
   if (!facts.networkNow) facts.networkNow = std::chrono::system_clock::now;
   if (!facts.firstOpen) facts.firstOpen = [] { return AdsManager::SystemTime::max(); };
   return facts;
@@ -64,7 +66,10 @@ Routine RefreshBannerAds() {
 }
 
 void TellShown(bool isShown) {
+  // The layouts move by the offset, which must be known before the first banner shows.
+  BannerUIOverlay::CalculateOffsetForBanner();
   ads::Fields().isBannerAdsShown = isShown;
+  core::BannerState::SetShown(isShown);
   if (isShown) AdsManager::BannerAdsShow.Raise();
   AdsManager::OnBannerAdsShow.Raise(isShown, AdsManager::BANNER_SIZE);
 }
@@ -90,7 +95,7 @@ void AdsManager::UpdateBannerAdsAvailability() {
     fields.bannerControlBySong = RemoteConfig::GetIntConfig(RemoteConfig::BANNER_CONTROL_BY_SONG);
   }
   BannerFacts& facts = Facts();
-  const int songs = facts.songsStarted();
+  const int songs = TrackCounter::GetCounter(SongEvent::song_start);
   const bool isTutorialPassed = core::SettingManager::GetBool(core::SettingName::TutorialPassed);
 
   const std::optional<days> wait = WaitOf(fields.bannerMode);

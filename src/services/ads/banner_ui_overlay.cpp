@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/game_system.h"
+#include "core/ui/banner_state.h"
 #include "engine/base/per_run.h"
 #include "engine/system/device.h"
 #include "services/ads/ads_manager.h"
@@ -51,6 +52,7 @@ void BannerUIOverlay::CalculateOffsetForBanner() {
   state->extraOffsetTopOnBannerActive =
       state->haveNotch ? std::max(0.f, notch) : std::max(0.f, state->bannerHeight - notch);
   state->offsetCalculated = true;
+  core::BannerState::SetExtraTopOffset(state->extraOffsetTopOnBannerActive);
   core::GameSystem::Log(fmt::format("BannerUIOverlay: banner height = {}, pixels = {}, dp = {}",
                                     state->bannerHeight, bannerPixels, kBannerHeightDp),
                         core::LogLevel::Error);

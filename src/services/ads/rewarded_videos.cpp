@@ -79,8 +79,7 @@ void EndShowing() {
 void AdsManager::ShowRewardVideo(RewardType rewardType, std::string rewardItemId, OnFinish onFinish,
                                  float waitingTime, Callback onStart, Callback onClose) {
   ads::State& fields = ads::Fields();
-  fields.currentReward = rewardType;
-  fields.rewardItemId = std::move(rewardItemId);
+  RewardContext::Current() = {.reward = rewardType, .itemId = std::move(rewardItemId)};
 
   if (core::GameSystem::IsEditor() || !CheckRewardVideoCondition()) {
     ads::CallOnce(onFinish, true);
@@ -109,7 +108,7 @@ void AdsManager::ShowRewardVideo(RewardType rewardType, std::string rewardItemId
             }
             VideoAdShowNotReady.Raise();
             ads::CallOnce(*answer, false);
-            Log("Reward video not available, reward id = " + ads::Fields().rewardItemId);
+            Log("Reward video not available, reward id = " + RewardItemId());
             core::PopupManager::ShowErrorWithTranslation("title_sorry",
                                                          "message_ads_not_available");
           },
@@ -160,15 +159,15 @@ void AdsManager::InvokeRewardLoadingCallback(bool isLoaded) {
 }
 
 RewardType AdsManager::CurrentReward() {
-  return ads::Fields().currentReward;
+  return RewardContext::Current().reward;
 }
 
 const std::string& AdsManager::RewardItemId() {
-  return ads::Fields().rewardItemId;
+  return RewardContext::Current().itemId;
 }
 
 void AdsManager::SetRewardItemId(std::string id) {
-  ads::Fields().rewardItemId = std::move(id);
+  RewardContext::Current().itemId = std::move(id);
 }
 
 void ads::HearRewarded(AdStep step) {

@@ -4,6 +4,7 @@
 
 #include "core/settings/setting_manager.h"
 #include "driver/visible_nodes.h"
+#include "engine/text/translations.h"
 #include "services/ads/ads_fixture.h"
 
 namespace purrlo::test {
@@ -20,6 +21,7 @@ class HousePromotionsTest : public AdsFixture {
             {"menu_fs_capping_from_screen_open", 0},
             {"banner_ads_control", "day_0"}},
            screens::UseHousePromotions);
+    Translations::SetLanguage("English");
   }
 
   void AskForVideo() {
@@ -47,7 +49,7 @@ TEST_F(HousePromotionsTest, TheRewardedCardPaysOnlyOnceWatchedForFiveSeconds) {
   EXPECT_TRUE(Shows("Reward in 1"));
   engine.Tap("CloseButton");
   EXPECT_THAT(Heard(), ElementsAre("not earned"));
-  EXPECT_FALSE(Shows("Thanks for watching!"));
+  EXPECT_FALSE(Shows("Watch to the end"));
 
   AskForVideo();
   ASSERT_TRUE(engine.WaitUntil([] { return Shows("Reward in 5"); }, 2));
@@ -56,22 +58,22 @@ TEST_F(HousePromotionsTest, TheRewardedCardPaysOnlyOnceWatchedForFiveSeconds) {
   EXPECT_TRUE(Shows("Continue"));
   engine.Tap("CloseButton");
   EXPECT_THAT(Heard(), IsEmpty());
-  EXPECT_FALSE(Shows("Thanks for watching!"));
+  EXPECT_FALSE(Shows("Watch to the end"));
 }
 
 TEST_F(HousePromotionsTest, APromotionClosesByItsButtonOrTheBackKeyAndTheNextTellsOfAnother) {
   AdsManager::ShowInterstitial([this] { heard.emplace_back("songs seen"); });
   engine.Wait(0.5);
-  EXPECT_TRUE(Shows("New songs to play"));
+  EXPECT_TRUE(Shows("New songs to try"));
   engine.Press(Key::Escape);
   EXPECT_THAT(Heard(), ElementsAre("songs seen"));
 
   AdsManager::ShowInterstitial([this] { heard.emplace_back("shop seen"); });
   engine.Wait(0.5);
-  EXPECT_TRUE(Shows("Dress up your cats"));
+  EXPECT_TRUE(Shows("New friends in the shop"));
   engine.Tap("CloseButton");
   EXPECT_THAT(Heard(), ElementsAre("shop seen"));
-  EXPECT_FALSE(Shows("Dress up your cats"));
+  EXPECT_FALSE(Shows("New friends in the shop"));
 }
 
 TEST_F(HousePromotionsTest, TheBannerStripShowsAtTheTopWhileTheBannerDoes) {
@@ -81,11 +83,11 @@ TEST_F(HousePromotionsTest, TheBannerStripShowsAtTheTopWhileTheBannerDoes) {
   AdsManager::ShowBannerAds();
   engine.Wait(0.1);
   EXPECT_TRUE(AdsManager::IsBannerAdsShown());
-  EXPECT_TRUE(Shows("New songs are waiting for your cats!"));
+  EXPECT_TRUE(Shows("Purrlo Cats: more songs, more snacks!"));
 
   AdsManager::HideBannerAds(true);
   engine.Step();
-  EXPECT_FALSE(Shows("New songs are waiting for your cats!"));
+  EXPECT_FALSE(Shows("Purrlo Cats: more songs, more snacks!"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "core/settings/setting_manager.h"
 #include "engine/base/enum_names.h"
 #include "services/ads/ads_fixture.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/track_counter.h"
 
 namespace purrlo::test {
 namespace {
@@ -57,8 +59,8 @@ TEST_F(BannerAdsTest, BannersWaitForTheTutorialTheSongsAndTheDaysOfTheirMode) {
   };
   for (const auto& [mode, isTutorialPassed, songs, sinceFirstOpen, isAvailable] : cases) {
     core::SettingManager::SetBool(core::SettingName::TutorialPassed, isTutorialPassed);
+    services::TrackCounter::SetCounter(services::SongEvent::song_start, songs);
     AdsManager::UseBannerFacts({
-        .songsStarted = [songs] { return songs; },
         .networkNow = [now] { return now; },
         .firstOpen = [now, since = sinceFirstOpen] { return now - since; },
     });
@@ -67,8 +69,15 @@ TEST_F(BannerAdsTest, BannersWaitForTheTutorialTheSongsAndTheDaysOfTheirMode) {
         << NameOf(mode) << " " << songs << " songs " << sinceFirstOpen.count() << "h";
   }
 
+  // A song that starts may be the one that was missing.
+  services::TrackCounter::SetCounter(services::SongEvent::song_start, 2);
+  AdsManager::SetBannerMode(BannerAdsMode::day_0);
+  services::TrackCounter::SetCounter(services::SongEvent::song_start, 3);
+  services::AnalyticsManager::OnSongStartReported.Raise();
+  EXPECT_TRUE(AdsManager::IsBannerAdsAvailable());
+
   // Until it is told when the game was first opened, no day has passed since.
-  AdsManager::UseBannerFacts({.songsStarted = [] { return 3; }});
+  AdsManager::UseBannerFacts({});
   AdsManager::SetBannerMode(BannerAdsMode::day_1);
   EXPECT_FALSE(AdsManager::IsBannerAdsAvailable());
 }

@@ -1,0 +1,33 @@
+#include "app/game_state_effects.h"
+
+#include "services/analytics/analytics_manager.h"
+#include "services/game_facts.h"
+
+namespace purrlo::app {
+
+using services::AdsLocation;
+using services::AnalyticsManager;
+
+void GameStateEffects::BeforeHome(bool /*resetGame*/, core::GameState /*from*/) {}
+
+void GameStateEffects::AfterHome(bool /*resetGame*/) {
+  const bool isTutorial = services::GameFacts::Current().IsTutorial();
+  AnalyticsManager::SetSongParams(services::SongLocation::home, isTutorial
+                                                                    ? services::PlayType::tutorial
+                                                                    : services::PlayType::home);
+  AnalyticsManager::SetAdLocation(AdsLocation::home);
+}
+
+void GameStateEffects::AfterActionPhase() {
+  AnalyticsManager::SendFnEvent(services::FnEvent::fn_song_ap);
+}
+
+void GameStateEffects::AfterPlaying() {
+  AnalyticsManager::SetAdLocation(AdsLocation::gameplay);
+}
+
+void GameStateEffects::OnSongEnd() {
+  AnalyticsManager::SongEnd();
+}
+
+}  // namespace purrlo::app

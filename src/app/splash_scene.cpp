@@ -1,0 +1,149 @@
+#include "app/splash_scene.h"
+
+#include <algorithm>
+
+#include "core/game_system.h"
+#include "core/popups/loading_popup.h"
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/outside/analytics.h"
+#include "engine/scene/hooks.h"
+#include "engine/skeleton/rig.h"
+#include "engine/system/application.h"
+#include "engine/system/time.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/localization/localization_manager.h"
+
+namespace purrlo::app {
+namespace {
+
+using core::GameSystem;
+
+constexpr int kTargetFrameRate = 60;
+constexpr const char* kMainScene = "Main";
+
+struct State {
+  Ref<SplashScene> instance;
+};
+PerRun<State> state;
+
+}  // namespace
+
+SplashScene* SplashScene::Instance() {
+  return state->instance.Get();
+}
+
+void SplashScene::LoadFontFinish(bool success) {
+  (void)success;  // A language without its font still starts, in the default one.
+  if (SplashScene* splash = Instance()) splash->fontLoaded_ = true;
+  Log::Error("Localization Manager font loaded = true");
+}
+
+void SplashScene::SetProgress(float progress) {
+  setup_.progressBar.fill = std::clamp(progress, 0.f, 1.f);
+}
+
+void SplashScene::OnCreate() {
+  GameSystem::LogCheckpoint("SplashScene.Create");
+  if (Instance() != nullptr) {
+    GetNode().Destroy();
+    return;
+  }
+  state->instance = *this;
+}
+
+void SplashScene::OnDestroy() {
+  if (state->instance.Get() == this) state->instance = {};
+}
+
+void SplashScene::OnStart() {
+  GameSystem::LogCheckpoint("SplashScene.FirstFrame");
+  core::LoadingManager::Initialize();
+
+  SetProgress(0);
+  elapsedTime_ = 0;
+  Application::SetTargetFrameRate(kTargetFrameRate);
+
+  StartRoutine(Loading(*this));
+  LoadAnalyticsService();
+  StartRoutine(PreloadSkeletons(*this));
+  StartRoutine(CreateManagers(*this));
+  services::LocalizationManager::Instance()->LoadFontOnStart(LoadFontFinish, {});
+}
+
+void SplashScene::LoadAnalyticsService() {
+  GameSystem::LogCheckpoint("Analytics.CheckDependencies");
+  Analytics::Provider().CheckDependencies(*this, [this](const std::string& fault) {
+    GameSystem::LogCheckpoint("Analytics.DependenciesChecked");
+    if (!fault.empty()) {
+      Log::Error("Analytics is not available: {}", fault);
+      return;
+    }
+    services::AnalyticsManager::Initialize();
+    services::AnalyticsManager::SetAdLocation(services::AdsLocation::loading);
+    services::AnalyticsManager::SendFnEvent(services::FnEvent::fn_loading_start);
+    analyticsAvailable_ = true;
+  });
+}
+
+Routine SplashScene::Loading(Ref<SplashScene> splash) {
+  GameSystem::LogCheckpoint("Analytics.Wait");
+  while (!splash->analyticsAvailable_ && splash->elapsedTime_ < kAnalyticsWaitingTimeout) {
+    splash->elapsedTime_ += Time::Delta();
+    splash->SetProgress(0.5f *
+                        std::clamp(splash->elapsedTime_ / kAnalyticsWaitingTimeout, 0.f, 1.f));
+    co_await NextFrame();
+  }
+  if (!splash->analyticsAvailable_) GameSystem::LogCheckpoint("Analytics.TimedOut");
+
+  while (!splash->isSkeletonDataLoaded_) co_await NextFrame();
+  while (!splash->isManagersLoaded_ || !splash->fontLoaded_) co_await NextFrame();
+
+  splash->SetProgress(0.5f);
+  GameSystem::LogCheckpoint("Loading Game");
+  splash->loadingGameplay_ = Scenes::Load(kMainScene, Activation::Held);
+  const std::shared_ptr<SceneLoad> load = splash->loadingGameplay_;
+
+  float postLoading = 0;
+  while (!load->IsDone()) {
+    splash->SetProgress(0.5f + 0.5f * load->Progress() + 0.25f * postLoading);
+    if (load->Progress() >= SceneLoad::kReady) {
+      GameSystem::LogCheckpoint("Loading Game Completed");
+      postLoading += Time::Delta();
+      if (postLoading >= kPostLoadingSeconds) {
+        splash->gameLoaded_ = true;
+        splash->SetProgress(1);
+        break;
+      }
+    }
+    co_await NextFrame();
+  }
+  splash->StartGame();
+}
+
+void SplashScene::StartGame() {
+  if (std::exchange(gameStarted_, true)) return;
+  loadingGameplay_->AllowActivation();
+  GameSystem::LogCheckpoint("Start Game");
+  services::AnalyticsManager::SendFnEvent(services::FnEvent::fn_loading_end);
+}
+
+Routine SplashScene::PreloadSkeletons(Ref<SplashScene> splash) {
+  const std::vector<std::string> rigs = splash->setup_.preloadSkeletons;
+  for (const std::string& rig : rigs) {
+    Rig::Load(rig);
+    co_await NextFrame();
+  }
+  splash->isSkeletonDataLoaded_ = true;
+}
+
+Routine SplashScene::CreateManagers(Ref<SplashScene> splash) {
+  const std::vector<Template> templates = splash->setup_.managerTemplates;
+  for (const Template& build : templates) {
+    Spawn(build, Scenes::Root());
+    co_await NextFrame();
+  }
+  splash->isManagersLoaded_ = true;
+}
+
+}  // namespace purrlo::app

@@ -1,0 +1,70 @@
+#include "screens/kit/button.h"
+
+#include "engine/base/enum_names.h"
+#include "engine/ui/image.h"
+#include "engine/ui/stack.h"
+#include "screens/kit/shapes.h"
+#include "screens/kit/text.h"
+
+namespace purrlo::screens::kit {
+namespace {
+
+constexpr float kIconSize = 72;
+// The face stands on its raised edge, which the shape draws below it.
+constexpr Insets kTextMargins{.left = 28, .top = 10, .right = 28, .bottom = 22};
+
+std::string NameFor(const ButtonLook& look) {
+  if (look.id != core::ButtonID::None) return std::string(NameOf(look.id));
+  return look.name.empty() ? look.textKey : look.name;
+}
+
+TextStyle TextFor(Tone tone) {
+  // Ink on paper, white with an ink outline on every colour.
+  return tone == Tone::Quiet ? OnPaper(kButtonText) : OverRoom(kButtonText);
+}
+
+void AddIcon(Node& button, const std::string& sprite, bool hasText) {
+  Node& icon = button.AddChild("Icon");
+  const Vec2 anchor = hasText ? anchor::kLeft : anchor::kCenter;
+  icon.Rect().Place(anchor, {hasText ? 30.f : 0.f, 6}, Vec2(kIconSize));
+  icon.Add<Image>(sprite).keepsAspect = true;
+}
+
+}  // namespace
+
+Color ColorOf(Tone tone) {
+  switch (tone) {
+    case Tone::Go:
+      return kTeal;
+    case Tone::Quiet:
+      return kPaper;
+    case Tone::Navigation:
+      return kLilac;
+    case Tone::Coins:
+      return kSun;
+    case Tone::Warning:
+      return kRed;
+  }
+  return kTeal;
+}
+
+core::ButtonExtended& AddButton(Node& parent, const ButtonLook& look) {
+  Node& node = parent.AddChild(NameFor(look));
+  node.Rect().Place(anchor::kCenter, {0, 0}, look.size);
+  node.Add<StackItem>(StackItem::Options{.size = look.size});
+  Outlined(node, "ui/button", ColorOf(look.tone));
+
+  const bool hasText = !look.textKey.empty();
+  if (!look.icon.empty()) AddIcon(node, look.icon, hasText);
+  if (hasText) {
+    Insets margins = kTextMargins;
+    if (!look.icon.empty()) margins.left += kIconSize + 8;
+    AddText(node, look.textKey, TextFor(look.tone), margins);
+  }
+  return node.Add<core::ButtonExtended>(core::ButtonBase::Options{
+      .id = look.id,
+      .soundFx = AudioClip::Packaged("audio/sfx/click.mp3"),
+  });
+}
+
+}  // namespace purrlo::screens::kit

@@ -1,0 +1,83 @@
+// The pop-ups that every screen shares, open: the messages in English, and the download of fonts
+// in a short, a long and a Japanese language.
+
+#include <fmt/core.h>
+
+#include "core/popups/popup_manager.h"
+#include "engine/text/translations.h"
+#include "gallery/pages.h"
+#include "screens/loading/loading_layout.h"
+#include "screens/popups/download_general_layout.h"
+#include "screens/popups/popup_manager_layout.h"
+#include "services/localization/localized_language.h"
+
+namespace purrlo::gallery {
+namespace {
+
+using services::LocalizedLanguage;
+
+// Opens a pop-up once the manager has registered, which it does when the page has been built.
+class Opener : public Component {
+ public:
+  explicit Opener(std::function<void()> open) : open_(std::move(open)) {}
+
+ private:
+  void OnStart() override { open_(); }
+
+  std::function<void()> open_;
+};
+
+// A room behind, so that the dimming shows.
+void Open(Node& root, const std::string& language, std::function<void()> open) {
+  Translations::SetLanguage(language);
+  screens::BuildWaitingRoom(root);
+  core::PopupManager& manager = screens::BuildPopupManager(root);
+  if (!manager.popups.downloadPopupGeneral) {
+    manager.popups.downloadPopupGeneral = screens::BuildDownloadPopupGeneral(manager.GetNode());
+  }
+  root.Add<Opener>(std::move(open));
+}
+
+void ShowLoading(core::SceneName scene) {
+  core::LoadingPopup* loading = core::PopupManager::ShowLoading({});
+  loading->SetImage(scene);
+  loading->SetTips("loading_tips_07");
+  loading->SetProgress(0.6f);
+}
+
+// The pop-up as a language picked in the settings shows it, with what has come of the fonts.
+void ShowFontDownload(float progress) {
+  auto* popup = dynamic_cast<services::DownloadPopupGeneral*>(
+      core::PopupManager::ShowDownloadGeneral("", ""));
+  popup->SetProgress(progress);
+}
+
+}  // namespace
+
+void AddPopupPages(Pages& pages) {
+  const auto page = [&pages](std::string name, std::function<void()> open,
+                             std::string language = "English") {
+    pages.push_back(
+        {std::move(name), [open, language](Node& root) { Open(root, language, open); }});
+  };
+  page("popup-notice", [] {
+    core::PopupManager::ShowErrorWithTranslation("title_error", "message_download_song_error");
+  });
+  page("popup-confirm", [] {
+    core::PopupManager::ShowConfirmWithTranslation("cat_swap_confirm_title",
+                                                   "cat_swap_confirm_question", {});
+  });
+  page("popup-loading-listening", [] { ShowLoading(core::SceneName::Main); });
+  page("popup-loading-working", [] { ShowLoading(core::SceneName::Building); });
+  for (const LocalizedLanguage language :
+       {LocalizedLanguage::English, LocalizedLanguage::German, LocalizedLanguage::Japanese}) {
+    for (const int percent : {0, 66}) {
+      const std::string name = services::LanguageName(language);
+      page(
+          fmt::format("popup-download-{}-{}", name, percent),
+          [percent] { ShowFontDownload(percent / 100.f); }, name);
+    }
+  }
+}
+
+}  // namespace purrlo::gallery
