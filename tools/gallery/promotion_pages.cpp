@@ -2,6 +2,7 @@
 // advertisement is coming.
 
 #include "engine/draw/canvas.h"
+#include "engine/text/translations.h"
 #include "gallery/poster.h"
 #include "screens/popups/incoming_ads_layout.h"
 #include "screens/promotions/promotion_layout.h"
@@ -16,8 +17,9 @@ using screens::Promotion;
 constexpr float kShelfLine = 0.3f;
 constexpr float kSideMiddle = 266;
 
-// The home room with its two cats, on a canvas of its own.
+// The home room with its two cats, on a canvas of its own, and the texts in English.
 Node& BuildHome(Node& root) {
+  Translations::SetLanguage("English");
   Node& canvas = AddCanvas(root, "Home", {0});
   Node& line = canvas.AddChild("Line");
   line.Rect().Place({0.5f, kShelfLine}, {0, 0}, {0, 0});
