@@ -126,9 +126,8 @@ struct ButtonParts {
 
 ButtonParts AddButton(Node& body, kit::Tone tone) {
   Node& row = kit::AddButtonRow(body);
-  core::ButtonBase& button =
-      kit::AddButton(row, {.name = "CloseButton", .textKey = "button_close", .tone = tone,
-                           .size = kButtonSize});
+  core::ButtonBase& button = kit::AddButton(
+      row, {.name = "CloseButton", .textKey = "button_close", .tone = tone, .size = kButtonSize});
   Node& node = button.GetNode();
   return {button, *node.Get<Image>(), *node.GetAllBelow<TranslatedLabel>().front()};
 }
@@ -225,7 +224,8 @@ Node& BuildHouseBanner(Node& stage) {
 }
 
 services::BannerUIOverlay& BuildBannerOverlay(Node& canvas, Node& topArea) {
-  Node& strip = AddAt(canvas, "BannerPlaceholder", anchor::kTop, {0, 0}, {0, 0});
+  // Where the banner shows: at the top of the part of the screen that no notch hides.
+  Node& strip = AddAt(AddSafeArea(canvas), "BannerPlaceholder", anchor::kTop, {0, 0}, {0, 0});
   strip.Rect().SetAnchors({anchor::kTopLeft, anchor::kTopRight});
   strip.Add<Image>(kit::kCream);
   AddRim(strip, kit::kInk.WithAlpha(0.25f));

@@ -18,8 +18,9 @@ RewardedCard& BuildRewardedCard(Node& stage, float watchSeconds = RewardedCard::
 // A strip at the top of the screen, where a banner would be.
 Node& BuildHouseBanner(Node& stage);
 
-// The room that an interface keeps for the banner: a calm strip at the top of `canvas` that shows
-// while a banner does. `topArea` is the part of the interface that moves clear of a notch.
+// The room that an interface keeps for the banner: a calm strip at the top of `canvas`, below any
+// notch, that shows while a banner does. `topArea` is the part of the interface that moves clear
+// of a notch meanwhile.
 services::BannerUIOverlay& BuildBannerOverlay(Node& canvas, Node& topArea);
 
 }  // namespace purrlo::screens
