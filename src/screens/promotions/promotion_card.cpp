@@ -58,11 +58,12 @@ void RewardedCard::ShowReady() {
 Routine RewardedCard::CountDown(Ref<RewardedCard> card) {
   const double start = Time::Now(Clock::Real);
   const float length = card->watchSeconds_;
-  for (double watched = 0; watched < length - Time::kTolerance;
-       watched = Time::Now(Clock::Real) - start) {
+  double watched = 0;
+  while (watched < length - Time::kTolerance) {
     card->ShowSecondsLeft(static_cast<int>(std::ceil(length - watched)));
     card->face_.bar.fill = static_cast<float>(watched / length);
     co_await NextFrame();
+    watched = Time::Now(Clock::Real) - start;
   }
   if (card->IsClosed()) co_return;
   card->ShowReady();

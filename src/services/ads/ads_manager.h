@@ -84,8 +84,8 @@ class AdsManager : public core::SingleInstance<AdsManager>, public AdEvents {
   static void LoadRewardVideo(float timeOut, OnFinish callback);
   static bool IsRewardedVideoAvailable();
   static bool CheckRewardVideoCondition();
-  static void ShowAvailableRewardVideo(RewardType rewardType, Callback onStart, OnFinish onFinish,
-                                       Callback onClose);
+  static void ShowAvailableRewardVideo(RewardType rewardType, const Callback& onStart,
+                                       OnFinish onFinish, Callback onClose);
   // Ends the wait for a video without an answer to whoever waited: they no longer want it.
   static void StopAllRoutines();
   static void InvokeRewardLoadingCallback(bool isLoaded);

@@ -21,7 +21,7 @@ void ReplaceWait(ads::RewardWait next) {
 // answers whether one is there.
 Routine WaitForRewardVideoLoading(float timeOut) {
   ads::State& fields = ads::Fields();
-  for (float waited = 0;;) {
+  for (int polls = 0;;) {
     if (!fields.rewardVideoIsLoading) {
       fields.rewardWaitingRoutine = {};
       AdsManager::Log("Stop waiting due to reward availability changed");
@@ -30,8 +30,8 @@ Routine WaitForRewardVideoLoading(float timeOut) {
     }
     AdsManager::Log("Waiting for current video loading");
     co_await RealSeconds(AdsManager::kPollSeconds);
-    waited += AdsManager::kPollSeconds;
-    if (waited >= timeOut) {
+    ++polls;
+    if (static_cast<float>(polls) * AdsManager::kPollSeconds >= timeOut) {
       AdsManager::Log("Stop waiting due to out time waiting time");
       fields.rewardWaitingRoutine = {};
       AdsManager::InvokeRewardLoadingCallback(AdsManager::IsRewardedVideoAvailable());
@@ -91,8 +91,7 @@ void AdsManager::ShowRewardVideo(RewardType rewardType, std::string rewardItemId
     return;
   }
   if (IsRewardedVideoAvailable()) {
-    ShowAvailableRewardVideo(rewardType, std::move(onStart), std::move(onFinish),
-                             std::move(onClose));
+    ShowAvailableRewardVideo(rewardType, onStart, std::move(onFinish), std::move(onClose));
     return;
   }
 
@@ -133,7 +132,7 @@ bool AdsManager::CheckRewardVideoCondition() {
   return !core::SettingManager::GetBool(core::SettingName::RemoveRewardAds);
 }
 
-void AdsManager::ShowAvailableRewardVideo(RewardType /*rewardType*/, Callback onStart,
+void AdsManager::ShowAvailableRewardVideo(RewardType /*rewardType*/, const Callback& onStart,
                                           OnFinish onFinish, Callback onClose) {
   Log("ShowAvailableRewardVideo");
   ads::State& fields = ads::Fields();

@@ -42,22 +42,22 @@ TEST_F(BannerAdsTest, BannersWaitForTheTutorialTheSongsAndTheDaysOfTheirMode) {
   const auto now = std::chrono::system_clock::now();
   const struct {
     BannerAdsMode mode;
-    bool isTutorialPassed;
     int songs;
     hours sinceFirstOpen;
+    bool isTutorialPassed;
     bool isAvailable;
   } cases[] = {
-      {BannerAdsMode::no_banner, true, 9, hours(999), false},
-      {BannerAdsMode::day_0, true, 3, hours(0), true},
-      {BannerAdsMode::day_0, true, 2, hours(999), false},
-      {BannerAdsMode::day_0, false, 9, hours(999), false},
-      {BannerAdsMode::day_1, true, 3, hours(25), true},
-      {BannerAdsMode::day_2, true, 3, hours(47), false},
-      {BannerAdsMode::day_2, true, 3, hours(49), true},
-      {BannerAdsMode::day_3, true, 2, hours(999), false},
-      {BannerAdsMode::day_3, true, 3, hours(71), false},
+      {BannerAdsMode::no_banner, 9, hours(999), true, false},
+      {BannerAdsMode::day_0, 3, hours(0), true, true},
+      {BannerAdsMode::day_0, 2, hours(999), true, false},
+      {BannerAdsMode::day_0, 9, hours(999), false, false},
+      {BannerAdsMode::day_1, 3, hours(25), true, true},
+      {BannerAdsMode::day_2, 3, hours(47), true, false},
+      {BannerAdsMode::day_2, 3, hours(49), true, true},
+      {BannerAdsMode::day_3, 2, hours(999), true, false},
+      {BannerAdsMode::day_3, 3, hours(71), true, false},
   };
-  for (const auto& [mode, isTutorialPassed, songs, sinceFirstOpen, isAvailable] : cases) {
+  for (const auto& [mode, songs, sinceFirstOpen, isTutorialPassed, isAvailable] : cases) {
     core::SettingManager::SetBool(core::SettingName::TutorialPassed, isTutorialPassed);
     services::TrackCounter::SetCounter(services::SongEvent::song_start, songs);
     AdsManager::UseBannerFacts({

@@ -32,18 +32,18 @@ class RewardedVideosTest : public AdsFixture {
 // second.
 TEST_F(RewardedVideosTest, AVideoThatIsNotReadyIsWaitedForInWholeSeconds) {
   const struct {
-    float waitingTime;
     ScriptedAds::Script load;
-    // When the answer came, and whether a video showed.
+    // When the answer came, after how long a wait, and whether a video showed.
     double answeredAfter;
+    float waitingTime;
     bool isShown;
   } cases[] = {
-      {0, {.loadSeconds = 1}, 0, false},
-      {5, {.loadSeconds = 2.3}, 3, true},
-      {5, {.loadSeconds = 1.5, .failsToLoad = true}, 2, false},
-      {5, {.loadSeconds = 7}, 5, false},
+      {{.loadSeconds = 1}, 0, 0, false},
+      {{.loadSeconds = 2.3}, 3, 5, true},
+      {{.loadSeconds = 1.5, .failsToLoad = true}, 2, 5, false},
+      {{.loadSeconds = 7}, 5, 5, false},
   };
-  for (const auto& [waitingTime, load, answeredAfter, isShown] : cases) {
+  for (const auto& [load, answeredAfter, waitingTime, isShown] : cases) {
     Start({}, [](ScriptedAds& ads) { ads.For(AdFormat::Rewarded).failsToLoad = true; });
     ads->For(AdFormat::Rewarded) = load;
     heard.clear();
