@@ -46,7 +46,7 @@ class AdsManager : public core::SingleInstance<AdsManager>, public AdEvents {
   explicit AdsManager(std::string androidAppKey = {}, std::string iosAppKey = {})
       : androidAppKey(std::move(androidAppKey)), iosAppKey(std::move(iosAppKey)) {}
 
-  // The provider's key on iOS, and on every other platform.
+  // The provider's key on every platform but iOS, and on iOS.
   std::string androidAppKey;
   std::string iosAppKey;
 
