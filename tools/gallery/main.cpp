@@ -30,6 +30,7 @@ Pages AllPages() {
   AddEffectPages(pages);
   AddRoomPages(pages);
   AddPopupPages(pages);
+  AddPromotionPages(pages);
   return pages;
 }
 

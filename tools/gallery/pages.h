@@ -23,6 +23,7 @@ void AddEffectPages(Pages& pages);
 void AddFoodPages(Pages& pages);
 void AddPopupPages(Pages& pages);
 void AddPropPages(Pages& pages);
+void AddPromotionPages(Pages& pages);
 void AddRoomPages(Pages& pages);
 void AddWidgetPages(Pages& pages);
 void AddWorldPages(Pages& pages);

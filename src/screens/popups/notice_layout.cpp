@@ -50,26 +50,4 @@ core::NoticePopup& BuildConfirmPopup(Node& parent) {
   return BuildDialog(parent, "ConfirmPopup", true);
 }
 
-Node& BuildIncomingAdsNotice(Node& parent) {
-  Node& root = parent.AddChild("IncomingAds");
-  root.Rect().Fill();
-  root.Add<Image>(kit::kDim);
-  // Nothing behind it is to be tapped in the moment before the advertisement.
-  root.Add<TouchArea>();
-
-  Node& panel = root.AddChild("Panel");
-  panel.Rect().Place(anchor::kCenter, {0, 0}, {kit::kDialogWidth, 0});
-  kit::Outlined(panel, "ui/panel", kit::kPaper);
-  panel.Add<Stack>(Stack::Options{
-      .spacing = kit::kGap, .padding = Insets::All(kit::kDialogPadding), .stretches = true});
-  panel.Add<FitToContent>(kVertical);
-  Node& title = panel.AddChild("Title");
-  title.Add<StackItem>(StackItem::Options{.size = {0, kit::kDialogTitleHeight}});
-  kit::AddText(title, "ads_incoming_title", kit::OnPaper(kit::kTitleText));
-  kit::AddText(panel, "ads_incoming_message", kit::OnPaper(kit::kBodyText));
-
-  root.SetActive(false);
-  return root;
-}
-
 }  // namespace purrlo::screens

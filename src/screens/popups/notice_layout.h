@@ -9,7 +9,5 @@ namespace purrlo::screens {
 core::NoticePopup& BuildNoticePopup(Node& parent);
 // The question: a title, a message, and a confirm and a cancel button.
 core::NoticePopup& BuildConfirmPopup(Node& parent);
-// The word that an advertisement is coming, over the whole screen. It starts hidden.
-Node& BuildIncomingAdsNotice(Node& parent);
 
 }  // namespace purrlo::screens

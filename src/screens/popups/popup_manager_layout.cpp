@@ -3,6 +3,7 @@
 #include "engine/draw/canvas.h"
 #include "screens/loading/loading_layout.h"
 #include "screens/popups/download_general_layout.h"
+#include "screens/popups/incoming_ads_layout.h"
 #include "screens/popups/notice_layout.h"
 
 namespace purrlo::screens {

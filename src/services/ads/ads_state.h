@@ -1,0 +1,60 @@
+#pragma once
+
+// What the parts of AdsManager share, for its own files alone.
+
+#include "services/ads/ads_manager.h"
+
+namespace purrlo::services::ads {
+
+// One request that waits for a video to load: what to do when the wait ends, and how to tell the
+// requester that a later request took its place.
+struct RewardWait {
+  AdsManager::OnFinish onLoaded;
+  AdsManager::Callback onReplaced;
+};
+
+struct State {
+  // Real seconds since launch, as are all times here.
+  double lastIntersitialAdImpression = 0;
+  double lastRewardVideoImpression = 0;
+  double lastIntersitialAdImpressionFromScreen = 0;
+
+  AdsManager::Callback fsImpressionCallback;
+  AdsManager::Callback fsFinishedCallback;
+  // From the notice before an interstitial until it closes or fails to show.
+  bool isInterstitialPending = false;
+
+  AdsManager::OnFinish rwFinishCallback;
+  AdsManager::Callback rwCloseCallback;
+  RewardWait rwLoading;
+  bool rewardVideoIsLoading = false;
+  // From the request to show a video until it closes or fails to show.
+  bool isVideoShowing = false;
+  RunningRoutine rewardWaitingRoutine;
+
+  BannerAdsMode bannerMode = BannerAdsMode::no_banner;
+  int bannerControlBySong = 0;
+  bool isBannerAdsAvailable = false;
+  bool isBannerAdsReady = false;
+  bool isBannerLoading = false;
+  bool isBannerAdsShown = false;
+  int currentFailedCount = 0;
+  RunningRoutine refreshRoutine;
+  AdsManager::BannerFacts bannerFacts;
+};
+
+State& Fields();
+double Now();
+
+// What the provider tells of each kind of advertisement.
+void HearInterstitial(AdStep step);
+void HearRewarded(AdStep step);
+void HearBanner(AdStep step);
+
+// Calls a callback that was kept, once: it is gone before it runs.
+template <typename Kept, typename... Args>
+void CallOnce(Kept& kept, Args... args) {
+  if (Kept callback = std::exchange(kept, {})) callback(args...);
+}
+
+}  // namespace purrlo::services::ads
