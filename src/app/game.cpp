@@ -4,9 +4,15 @@
 #include "app/loading_scene.h"
 #include "app/splash_scene.h"
 #include "core/game_system.h"
+#include "core/lifecycle/application_manager.h"
+#include "core/lifecycle/log_recorder.h"
+#include "core/network_time.h"
+#include "core/popups/popup_manager.h"
 #include "core/states/states_manager.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/scenes.h"
+#include "screens/promotions/house_promotions.h"
+#include "services/ads/ads_manager.h"
 #include "services/analytics/track_counter.h"
 #include "services/localization/localization_manager.h"
 
@@ -16,6 +22,16 @@ namespace {
 // What the floors tell each other through the core, for the whole run.
 void ConnectFloors() {
   core::StatesManager::UseEffects(std::make_unique<GameStateEffects>());
+  core::PopupManager::UseIncomingAdsSeconds(services::AdsManager::IncomingAdsSeconds);
+  services::AdsManager::UseBannerFacts({
+      .networkNow = core::NetworkTime::Now,
+      .firstOpen =
+          [] {
+            return core::ApplicationManager::GetFirstOpenDateTime().value_or(
+                services::AdsManager::SystemTime::max());
+          },
+  });
+  screens::UseHousePromotions();
   core::GameSystem::OnDataCleared.Listen(ThisRun(), services::TrackCounter::OnDataCleared);
   services::LocalizationManager::OnLoadFontFinish.Listen(ThisRun(), SplashScene::LoadFontFinish);
 }
@@ -23,6 +39,7 @@ void ConnectFloors() {
 }  // namespace
 
 void LaunchGame() {
+  core::LogRecorder::Start();
   ConnectFloors();
   Scenes::Register({.name = "Loading", .build = BuildLoadingScene});
   Scenes::Register({.name = "Main", .build = BuildMainScene});

@@ -1,5 +1,6 @@
 #include "app/game_state_effects.h"
 
+#include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/game_facts.h"
 
@@ -8,7 +9,10 @@ namespace purrlo::app {
 using services::AdsLocation;
 using services::AnalyticsManager;
 
-void GameStateEffects::BeforeHome(bool /*resetGame*/, core::GameState /*from*/) {}
+void GameStateEffects::BeforeHome(bool resetGame, core::GameState /*from*/) {
+  // Coming back from a menu screen restarts the wait before a menu's advertisement.
+  if (!resetGame) services::AdsManager::ResetLastFsImpressionFromScreen();
+}
 
 void GameStateEffects::AfterHome(bool /*resetGame*/) {
   const bool isTutorial = services::GameFacts::Current().IsTutorial();

@@ -2,11 +2,18 @@
 
 #include "core/effects/effect_manager.h"
 #include "core/game_system.h"
+#include "core/lifecycle/application_manager.h"
 #include "core/popups/back_press_handler.h"
+#include "core/sound/general_sfx_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/states/states_manager.h"
+#include "screens/debug_log/debug_log_layout.h"
 #include "screens/popups/popup_manager_layout.h"
+#include "services/ads/ads_manager.h"
+#include "services/identity/zubo_passport.h"
+#include "services/links/deep_link_manager.h"
 #include "services/localization/localization_manager.h"
+#include "services/remote/initialize_services.h"
 
 namespace purrlo::app {
 namespace {
@@ -47,6 +54,14 @@ void BuildPopupManager(Node& parent) {
   screens::BuildPopupManager(parent);
 }
 
+void BuildAdsManager(Node& parent) {
+  parent.AddChild("AdsManager").Add<services::AdsManager>();
+}
+
+void BuildInitializeServices(Node& parent) {
+  parent.AddChild("InitializeServices").Add<services::InitializeServices>();
+}
+
 }  // namespace
 
 void BuildFirstManagers(Node& parent) {
@@ -57,8 +72,18 @@ void BuildFirstManagers(Node& parent) {
 
 std::vector<SplashScene::Template> ManagerTemplates() {
   return {
-      BuildStatesManager, BuildBackPressHandler,    BuildSoundManager,
-      BuildPopupManager,  core::BuildEffectManager,
+      BuildStatesManager,
+      BuildBackPressHandler,
+      core::BuildApplicationManager,
+      BuildSoundManager,
+      core::BuildGeneralSfxManager,
+      BuildPopupManager,
+      core::BuildEffectManager,
+      BuildAdsManager,
+      services::BuildDeepLinkManager,
+      services::BuildZuboPassport,
+      BuildInitializeServices,
+      screens::BuildDebugManager,
   };
 }
 

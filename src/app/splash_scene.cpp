@@ -13,6 +13,7 @@
 #include "engine/system/time.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/localization/localization_manager.h"
+#include "services/remote/remote_config.h"
 
 namespace purrlo::app {
 namespace {
@@ -58,6 +59,7 @@ void SplashScene::OnDestroy() {
 
 void SplashScene::OnStart() {
   GameSystem::LogCheckpoint("SplashScene.FirstFrame");
+  services::RemoteConfig::AddDefaults();
   core::LoadingManager::Initialize();
 
   SetProgress(0);
@@ -79,6 +81,7 @@ void SplashScene::LoadAnalyticsService() {
       Log::Error("Analytics is not available: {}", fault);
       return;
     }
+    services::RemoteConfig::Initialize();
     services::AnalyticsManager::Initialize();
     services::AnalyticsManager::SetAdLocation(services::AdsLocation::loading);
     services::AnalyticsManager::SendFnEvent(services::FnEvent::fn_loading_start);

@@ -1,6 +1,7 @@
 #include "core/controls/button_manager.h"
 
 #include "core/game_system.h"
+#include "core/sound/general_sfx_manager.h"
 #include "engine/base/enum_names.h"
 
 namespace purrlo::core {
@@ -42,7 +43,24 @@ Routine ButtonManager::Unlock(Ref<ButtonManager> manager) {
 }
 
 void ButtonManager::PlayButtonSound(ButtonID id) {
-  (void)id;
+  struct Transition {
+    ButtonID id;
+    const char* logText;
+    void (*play)();
+  };
+  static constexpr Transition kTransitions[] = {
+      {ButtonID::SelectSkins, " shop open", GeneralSFXManager::PlayShopOpen},
+      {ButtonID::Building, " building open", GeneralSFXManager::PlayBuildingOpen},
+      {ButtonID::Theme, " theme open", GeneralSFXManager::PlayThemeOpen},
+      {ButtonID::ShopBack, " shop back", GeneralSFXManager::PlayShopClose},
+      {ButtonID::ThemeBack, " theme back", GeneralSFXManager::PlayThemeClose},
+      {ButtonID::BuildingBack, " building back", GeneralSFXManager::PlayBuildingClose},
+  };
+  for (const Transition& transition : kTransitions) {
+    if (transition.id != id) continue;
+    GameSystem::Log(std::string(kLogIdentifier) + transition.logText, LogLevel::Debug);
+    transition.play();
+  }
 }
 
 }  // namespace purrlo::core

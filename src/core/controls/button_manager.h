@@ -13,6 +13,7 @@ namespace purrlo::core {
 class ButtonManager : public Component {
  public:
   static constexpr float kTimeToResetClick = 0.5f;
+  static constexpr const char* kLogIdentifier = "Button Manager";
 
   explicit ButtonManager(std::vector<ButtonBase*> buttons)
       : buttons_(buttons.begin(), buttons.end()) {}

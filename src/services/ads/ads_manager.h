@@ -8,6 +8,7 @@
 #include "core/game_system.h"
 #include "core/single_instance.h"
 #include "core/states/game_state.h"
+#include "engine/net/sntp.h"
 #include "engine/outside/ads.h"
 #include "services/ads/ad_events.h"
 #include "services/ads/banner_ads_mode.h"
@@ -24,7 +25,7 @@ class AdsManager : public core::SingleInstance<AdsManager>, public AdEvents {
  public:
   using Callback = std::function<void()>;
   using OnFinish = std::function<void(bool)>;
-  using SystemTime = std::chrono::system_clock::time_point;
+  using SystemTime = engine::SystemTime;
 
   // The clock of the banner rules. Until app/ plugs in the network time that start-up anchors
   // and the first launch that it recorded: the device's clock, and a first launch still to come.

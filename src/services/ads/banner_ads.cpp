@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/network_time.h"
 #include "core/settings/setting_manager.h"
 #include "core/states/states_manager.h"
 #include "core/ui/banner_state.h"
@@ -50,7 +51,7 @@ std::optional<days> WaitOf(BannerAdsMode mode) {
 
 AdsManager::BannerFacts& Facts() {
   AdsManager::BannerFacts& facts = ads::Fields().bannerFacts;
-  if (!facts.networkNow) facts.networkNow = std::chrono::system_clock::now;
+  if (!facts.networkNow) facts.networkNow = core::NetworkTime::DeviceNow;
   if (!facts.firstOpen) facts.firstOpen = [] { return AdsManager::SystemTime::max(); };
   return facts;
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/network_time.h"
 #include "core/settings/setting_manager.h"
 #include "engine/base/enum_names.h"
 #include "services/ads/ads_fixture.h"
@@ -39,7 +40,7 @@ class BannerAdsTest : public AdsFixture {
 
 TEST_F(BannerAdsTest, BannersWaitForTheTutorialTheSongsAndTheDaysOfTheirMode) {
   Start({{"banner_control_by_song", 3}});
-  const auto now = std::chrono::system_clock::now();
+  const AdsManager::SystemTime now = core::NetworkTime::DeviceNow();
   const struct {
     BannerAdsMode mode;
     int songs;
