@@ -126,12 +126,13 @@ class StartUp : public testing::Test {
 TEST_F(StartUp, GoesFromTheSplashByItsCheckpointsToHomeAndThenActionPhase) {
   StartToTheHomeScreen();
 
-  EXPECT_THAT(
-      Steps(),
-      ElementsAre("SplashScene.Create", "GameSystem.Initialize", "SplashScene.FirstFrame",
-                  "Analytics.Wait", "Analytics.CheckDependencies", "Analytics.DependenciesChecked",
-                  "AnalyticsManager.Initialize", "AnalyticsManager.SendFnEvent", "Loading Game",
-                  "Loading Game Completed", "Start Game", "AnalyticsManager.SendFnEvent"));
+  EXPECT_THAT(Steps(),
+              ElementsAre("SplashScene.Create", "GameSystem.Initialize", "SplashScene.FirstFrame",
+                          "RemoteConfig.AddDefaults", "Analytics.Wait",
+                          "Analytics.CheckDependencies", "Analytics.DependenciesChecked",
+                          "RemoteConfig.Initialize", "AnalyticsManager.Initialize",
+                          "AnalyticsManager.SendFnEvent", "AdsManager.Initialize", "Loading Game",
+                          "Loading Game Completed", "Start Game", "AnalyticsManager.SendFnEvent"));
   std::vector<std::string> order;
   for (const Moment& moment : moments) order.push_back(moment.what);
   EXPECT_THAT(order, ElementsAre("loaded Loading", "loaded Main", "Home", "ActionPhase"));
