@@ -5,8 +5,8 @@
 namespace purrlo::core {
 namespace {
 
-// Above the screens and their pop-ups.
-constexpr Sorting kSorting{Canvas::kOverlayLayer, 100};
+// Above the pop-ups, since a claim is made from one, and below the advertisements.
+constexpr Sorting kSorting{Canvas::kOverlayLayer + 150};
 // The ink of the look, over the whole screen.
 constexpr Color kDim = Color::Hex(0x43283c).WithAlpha(0.6f);
 // Design pixels from the middle of the screen.

@@ -32,13 +32,15 @@ void Trace(bool isHome, const std::string& line) {
 }
 
 void Finish(bool isHome, const QueueAction& finished) {
-  GameSystem::Log("Action finished, remove from Queue:" + finished.Name(), LogLevel::Debug);
+  // The queue may hold the step's last reference, which goes with it.
+  const std::string name = finished.Name();
+  GameSystem::Log("Action finished, remove from Queue:" + name, LogLevel::Debug);
   Queue& queue = QueueOf(isHome);
   const auto place = std::ranges::find_if(
       queue, [&finished](const auto& action) { return action.get() == &finished; });
   if (place != queue.end()) queue.erase(place);
   if (queue.empty()) return;
-  Trace(isHome, "Start next action in Queue:" + finished.Name());
+  Trace(isHome, "Start next action in Queue:" + name);
   const std::shared_ptr<QueueAction> next = queue.front();
   next->OnStart();
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/badges/notification_count.h"
 #include "core/ui/sprite_states.h"
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
@@ -31,7 +32,7 @@ class TabButton : public Component {
     Image* icon = nullptr;
     std::vector<Ref<SpriteStates>> spriteStates;
     // The badge shown on the tab, if it has one.
-    Node* notificationCount = nullptr;
+    NotificationCount* notificationCount = nullptr;
   };
 
   explicit TabButton(const Parts& parts);
@@ -54,7 +55,7 @@ class TabButton : public Component {
   int index = 0;
   // The song category that it stands for, on the song list's bar.
   std::string category;
-  Ref<Node> notificationCount;
+  Ref<NotificationCount> notificationCount;
 
  private:
   void OnStart() override;

@@ -71,7 +71,6 @@ void TellShown(bool isShown) {
   BannerUIOverlay::CalculateOffsetForBanner();
   ads::Fields().isBannerAdsShown = isShown;
   core::BannerState::SetShown(isShown);
-  if (isShown) AdsManager::BannerAdsShow.Raise();
   AdsManager::OnBannerAdsShow.Raise(isShown, AdsManager::BANNER_SIZE);
 }
 
@@ -143,6 +142,7 @@ void AdsManager::ShowBannerAds() {
   const std::string_view stateName = states != nullptr ? NameOf(states->GAMESTATE()) : "";
   Log(fmt::format("Banner Ads show banner in {}", stateName), kDebugLevel);
   Ads::Provider().Show(AdFormat::Banner);
+  BannerAdsShow.Raise();
   TellShown(true);
 }
 

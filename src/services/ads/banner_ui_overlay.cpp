@@ -59,7 +59,8 @@ void BannerUIOverlay::CalculateOffsetForBanner() {
 }
 
 float BannerUIOverlay::GetNotchHeightPixel() {
-  return Device::Current().unsafeEdges.top;
+  const Device& device = Device::Current();
+  return device.screenSize.y - device.SafeArea().Size().y;
 }
 
 float BannerUIOverlay::BannerHeight() {

@@ -79,15 +79,16 @@ void EndShowing() {
 void AdsManager::ShowRewardVideo(RewardType rewardType, std::string rewardItemId, OnFinish onFinish,
                                  float waitingTime, Callback onStart, Callback onClose) {
   ads::State& fields = ads::Fields();
+  // Refused before it is recorded: the reports of the video on screen still describe that one.
+  if (fields.isVideoShowing) {
+    Log("Reward video already showing");
+    ads::CallOnce(onFinish, false);
+    return;
+  }
   RewardContext::Current() = {.reward = rewardType, .itemId = std::move(rewardItemId)};
 
   if (core::GameSystem::IsEditor() || !CheckRewardVideoCondition()) {
     ads::CallOnce(onFinish, true);
-    return;
-  }
-  if (fields.isVideoShowing) {
-    Log("Reward video already showing");
-    ads::CallOnce(onFinish, false);
     return;
   }
   if (IsRewardedVideoAvailable()) {

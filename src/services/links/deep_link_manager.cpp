@@ -46,7 +46,7 @@ std::string DeepLinkManager::GetDeepLinkSongId() {
   return found != state->deepLinkParams.end() ? found->second : "";
 }
 
-void DeepLinkManager::OnDeepLinkActivated(std::string_view url) {
+void DeepLinkManager::onDeepLinkActivated(std::string_view url) {
   GameSystem::Log("onDeepLinkActivated: url = " + std::string(url), LogLevel::Error);
 }
 
@@ -78,18 +78,18 @@ void DeepLinkManager::OpenSong(std::string_view songId) {
   if (IsLoading()) {
     songs.SetCurrentSong(*song);
   } else {
-    OnDeepLinkSong.Raise(*song);
+    onDeepLinkSong.Raise(*song);
   }
 }
 
 void DeepLinkManager::OnCreate() {
   if (!Register()) return;
-  Links::OnReceived.Listen(*this, OnDeepLinkActivated);
+  Links::OnReceived.Listen(*this, onDeepLinkActivated);
   const std::string& startLink = Links::StartLink();
   if (startLink.empty()) {
     state->deeplinkURL = kNoStartLink;
   } else {
-    OnDeepLinkActivated(startLink);
+    onDeepLinkActivated(startLink);
   }
 }
 

@@ -20,13 +20,13 @@ class DeepLinkManager : public core::SingleInstance<DeepLinkManager> {
   using Params = std::map<std::string, std::string, std::less<>>;
 
   // A song that a link opened, for the screens to show it.
-  static inline Event<const core::SongInfo&> OnDeepLinkSong;
+  static inline Event<const core::SongInfo&> onDeepLinkSong;
 
   // "[none]" when the game was started without a link.
   static const std::string& DeeplinkURL();
   // The song that the last link named, or "" when it named none.
   static std::string GetDeepLinkSongId();
-  static void OnDeepLinkActivated(std::string_view url);
+  static void onDeepLinkActivated(std::string_view url);
 
   // The pairs of the query after the first "?" whose name and value are both there. Of two pairs
   // with one name, the first counts.

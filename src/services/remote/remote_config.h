@@ -62,8 +62,8 @@ class RemoteConfig {
   // The first step of start-up: builds the table of defaults from the settings' defaults as they
   // are registered now, in place of any earlier table.
   static void AddDefaults();
-  // Hands the defaults over, fetches and activates, each step in a later frame, whatever the
-  // outcome of the one before; then applies the values. It returns at once.
+  // Hands the defaults over, fetches and activates, whatever the outcome of the step before; then
+  // applies the values. The fetch answers in a later frame, so it returns before they are applied.
   static void Initialize();
   static void ApplyRemoteConfig();
 

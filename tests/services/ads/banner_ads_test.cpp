@@ -24,6 +24,8 @@ class BannerAdsTest : public AdsFixture {
     AdsManager::OnBannerAdsShow.Listen(ThisRun(), [this](bool isShown, Vec2) {
       heard.emplace_back(isShown ? "shown" : "hidden");
     });
+    // What analytics reports as a banner seen.
+    AdsManager::BannerAdsShow.Listen(ThisRun(), [this] { heard.emplace_back("seen"); });
   }
 
   // And waits until the state machine takes changes again.
@@ -94,14 +96,14 @@ TEST_F(BannerAdsTest, AnAvailableBannerShowsInMenusAndHidesDuringASong) {
   AdsManager::SetBannerMode(BannerAdsMode::day_0);
   EXPECT_THAT(Heard(), IsEmpty());
   engine.Wait(core::StatesManager::kHomeToActionPhaseSeconds);
-  EXPECT_THAT(Heard(), ElementsAre("shown"));
+  EXPECT_THAT(Heard(), ElementsAre("seen", "shown"));
   EXPECT_TRUE(ads->IsShowing(AdFormat::Banner));
 
   ChangeState(GameState::Playing);
   EXPECT_THAT(Heard(), ElementsAre("hidden"));
   EXPECT_FALSE(ads->IsShowing(AdFormat::Banner));
   ChangeState(GameState::Complete);
-  EXPECT_THAT(Heard(), ElementsAre("shown"));
+  EXPECT_THAT(Heard(), ElementsAre("seen", "shown"));
   EXPECT_EQ(Loads(), 1);
 
   // A shown banner is replaced every 15 seconds, and stays meanwhile.
@@ -132,6 +134,7 @@ TEST_F(BannerAdsTest, TheDevelopersButtonsMoveTheLayoutsWithoutABanner) {
   AdsManager::ShowBannerButton();
   EXPECT_TRUE(AdsManager::IsBannerAdsShown());
   AdsManager::HideBannerButton();
+  // No banner was seen, so none is reported.
   EXPECT_THAT(Heard(), ElementsAre("shown", "hidden"));
   EXPECT_THAT(ads->Calls(), testing::Not(testing::Contains(testing::HasSubstr("Banner"))));
 }

@@ -89,7 +89,7 @@ TEST(DeepLinks, TheSongOpenerWaitsForTheTutorialAndTheSongList) {
   auto songs = std::make_unique<OneSong>(diary);
   OneSong& list = *songs;
   services::LinkedSongs::Use(std::move(songs));
-  DeepLinkManager::OnDeepLinkSong.Listen(
+  DeepLinkManager::onDeepLinkSong.Listen(
       ThisRun(), [&diary](const core::SongInfo& song) { diary.push_back("opened " + song.id); });
 
   list.isInitialized = true;
