@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/singletons.h"
 
 namespace purrlo::core {
 
 // A developer's way to see how the game copes with a poor device: every few seconds it drops the
 // frame rate to a random low value for a moment.
-class LagSimulator : public Component {
+class LagSimulator : public SingletonMono<LagSimulator> {
  public:
   static constexpr int kSmoothFrameRate = 60;
   static constexpr int kLowestFrameRate = 10;
