@@ -101,11 +101,12 @@ void PreviewManager::OnPreviewDownloaded(const SongInfo& song, const AudioClip& 
 }
 
 AudioClip PreviewManager::LoadPreviewClip(const SongInfo& song) {
+  // An imported song is marked as packaged too.
+  if (song.isLocal) return AudioClip::FromFile(song.filePreview);
   if (song.offlineAudio) {
     return AudioClip::FromFile(
         Resources::Path(std::string(kPackagedAudioFolder) + song.filePreview));
   }
-  if (song.isLocal) return AudioClip::FromFile(song.filePreview);
   const std::filesystem::path file = DownloadManager::GetAudioPath(PreviewFileName(song));
   AudioClip clip = AudioClip::FromFile(file);
   if (!clip) {
