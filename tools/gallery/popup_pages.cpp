@@ -1,5 +1,5 @@
-// The pop-ups that every screen shares, open: the messages in English, and the download of fonts
-// in a short, a long and a Japanese language.
+// The pop-ups that every screen shares, open: the messages in English, and the downloads of fonts
+// and of a song in a short, a long and a Japanese language.
 
 #include <fmt/core.h>
 
@@ -8,6 +8,7 @@
 #include "gallery/pages.h"
 #include "screens/loading/loading_layout.h"
 #include "screens/popups/download_general_layout.h"
+#include "screens/popups/download_song_layout.h"
 #include "screens/popups/popup_manager_layout.h"
 #include "services/localization/localized_language.h"
 
@@ -35,6 +36,9 @@ void Open(Node& root, const std::string& language, std::function<void()> open) {
   if (!manager.popups.downloadPopupGeneral) {
     manager.popups.downloadPopupGeneral = screens::BuildDownloadPopupGeneral(manager.GetNode());
   }
+  if (!manager.popups.downloadPopup) {
+    manager.popups.downloadPopup = screens::BuildDownloadPopup(manager.GetNode());
+  }
   root.Add<Opener>(std::move(open));
 }
 
@@ -50,6 +54,17 @@ void ShowFontDownload(float progress) {
   auto* popup = dynamic_cast<services::DownloadPopupGeneral*>(
       core::PopupManager::ShowDownloadGeneral("", ""));
   popup->SetProgress(progress);
+}
+
+// A song whose chart has come, and half of whose sound has.
+void ShowSongDownload(const std::string& title) {
+  core::SongInfo song;
+  song.id = "sardine_samba";
+  song.name = title;
+  auto* popup = dynamic_cast<catalogue::DownloadPopup*>(core::PopupManager::ShowDownload(song));
+  popup->downloadData = true;
+  popup->SetDataDownloadProgress(1);
+  popup->SetProgress(0.6f);
 }
 
 }  // namespace
@@ -77,6 +92,10 @@ void AddPopupPages(Pages& pages) {
           fmt::format("popup-download-{}-{}", name, percent),
           [percent] { ShowFontDownload(percent / 100.f); }, name);
     }
+    page(
+        fmt::format("popup-download-song-{}", services::LanguageName(language)),
+        [] { ShowSongDownload("Sardine Samba at the Fish Market (Extended Mix)"); },
+        services::LanguageName(language));
   }
 }
 
