@@ -5,6 +5,7 @@
 #include "engine/base/per_run.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "engine/system/resources.h"
 
 namespace purrlo::catalogue {
 namespace {
@@ -28,7 +29,43 @@ fs::path PathOf(std::string_view id, std::string_view ending) {
   return DataFolder::Path(song_files::kFolder) / name;
 }
 
+// A packaged name is relative and never climbs out of its folder.
+fs::path PackagedFile(std::string_view folder, std::string_view name) {
+  const fs::path relative(name);
+  if (name.empty() || relative.is_absolute() || relative.has_root_name()) return {};
+  for (const fs::path& part : relative) {
+    if (part == "..") return {};
+  }
+  return Resources::Path(std::string(folder) + std::string(name));
+}
+
 }  // namespace
+
+fs::path song_files::ChartFileOf(const core::SongInfo& song) {
+  if (song.isLocal) return song.fileData;
+  if (song.offlineData) return PackagedFile("Midi/", song.fileData);
+  return GetDataPath(song.id);
+}
+
+fs::path song_files::AudioFileOf(const core::SongInfo& song) {
+  if (song.isLocal) return song.fileAudio;
+  if (song.offlineAudio) return PackagedFile("audio/", song.fileAudio);
+  return GetAudioPath(song.id);
+}
+
+fs::path song_files::PreviewFileOf(const core::SongInfo& song) {
+  if (song.isLocal) return song.filePreview;
+  if (song.offlineAudio) return PackagedFile("audio/", song.filePreview);
+  return GetPreviewPath(song.id);
+}
+
+bool song_files::IsChartDownloaded(const core::SongInfo& song) {
+  return !song.isLocal && !song.offlineData;
+}
+
+bool song_files::IsAudioDownloaded(const core::SongInfo& song) {
+  return !song.isLocal && !song.offlineAudio;
+}
 
 bool song_files::IsSafeId(std::string_view id) {
   if (id.empty() || id == "." || id == "..") return false;

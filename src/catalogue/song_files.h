@@ -31,6 +31,16 @@ std::filesystem::path GetPreviewPath(std::string_view id);
 bool CheckDownloadedData(std::string_view id);
 bool CheckDownloadedAudio(std::string_view id);
 
+// Where a song's chart, sound and preview are read from: the path of an imported song, the
+// packaged file ("Midi/" + fileData, "audio/" + fileAudio or filePreview) or the downloaded one.
+// Empty when the name would lead outside its folder.
+std::filesystem::path ChartFileOf(const core::SongInfo& song);
+std::filesystem::path AudioFileOf(const core::SongInfo& song);
+std::filesystem::path PreviewFileOf(const core::SongInfo& song);
+// The file was downloaded, and not packaged or imported.
+bool IsChartDownloaded(const core::SongInfo& song);
+bool IsAudioDownloaded(const core::SongInfo& song);
+
 }  // namespace song_files
 
 // The file of a song that a fetch brings.
