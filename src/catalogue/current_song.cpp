@@ -55,7 +55,8 @@ std::string UniqueImportedId(const std::string& id) {
 void SongManager::LoadCurrentSong() {
   SongState& songs = Songs();
   songs.currentSong = nullptr;
-  if (SongRef linked = GetSongById(services::DeepLinkManager::GetDeepLinkSongId())) {
+  const std::string linkedId = services::DeepLinkManager::GetDeepLinkSongId();
+  if (SongRef linked = linkedId.empty() ? nullptr : GetSongById(linkedId)) {
     songs.currentSong = linked;
   } else if (!songs.listSongData.empty()) {
     songs.currentSong = SavedSong();

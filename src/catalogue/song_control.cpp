@@ -22,7 +22,8 @@ bool Holds(const SongList& list, std::string_view id) {
 void AddNewSongs(SongState& songs, const std::vector<core::SongInfo>& records) {
   std::vector<std::string> changedCategories;
   for (const core::SongInfo& record : records) {
-    if (Holds(songs.listSongData, record.id)) continue;
+    // A record without an id could be neither stored nor told apart.
+    if (record.id.empty() || Holds(songs.listSongData, record.id)) continue;
     auto song = std::make_shared<core::SongInfo>(record);
     song->isNewSong = true;
     songs.listSongData.push_back(song);

@@ -85,7 +85,8 @@ TEST_F(SongCatalogue, ABrokenControlChangesNothing) {
   Load({Song("a", 0), Song("b", 1)});
   for (const std::string& text : {std::string(), std::string("{not json"), std::string("[1]"),
                                   std::string(5000, '[') + std::string(5000, ']'),
-                                  std::string(R"({"topOrder": ["b"], "songs": 1e400})")}) {
+                                  std::string(R"({"topOrder": ["b"], "songs": 1e400})"),
+                                  std::string(R"({"newSongs": [{"name": "no id"}]})")}) {
     SongManager::ApplySongControl(text);
   }
   EXPECT_THAT(Ids(SongManager::GetListSongs()), ElementsAre("a", "b"));
