@@ -87,12 +87,15 @@ class SongLoading : public CatalogueTest {
     std::vector<bool> results;
     const catalogue::SongRef song = SongManager::GetSongById(id);
     SongManager::SetCurrentSong(song);
-    SongManager::LoadSongForPlaying(song, [&](bool isLoaded) { results.push_back(isLoaded); });
+    SongManager::LoadSongForPlaying(
+        song, [&](bool isLoaded) { results.push_back(isLoaded); }, false, false,
+        [this] { ++downloadStarts; });
     return results;
   }
 
   Deck deck;
   std::map<std::string, std::string> server;
+  int downloadStarts = 0;
 };
 
 TEST_F(SongLoading, MissingFilesAreDownloadedAndAFailedLoadLeavesTheLoadedSongCurrent) {
@@ -104,6 +107,10 @@ TEST_F(SongLoading, MissingFilesAreDownloadedAndAFailedLoadLeavesTheLoadedSongCu
   EXPECT_THAT(LoadForPlay("good"), ElementsAre(true));
   EXPECT_EQ(std::tie(deck.chart, deck.audio), std::tuple("good", "good"));
   EXPECT_TRUE(Files::IsFile(GetAudioPath("good")));
+  // One download pop-up for both files, and none once they are stored.
+  EXPECT_EQ(downloadStarts, 1);
+  EXPECT_THAT(LoadForPlay("good"), ElementsAre(true));
+  EXPECT_EQ(downloadStarts, 1);
 
   // The chart of "silent" was read, but its sound is no sound: "good" is back, with its chart.
   EXPECT_THAT(LoadForPlay("silent"), ElementsAre(false));
