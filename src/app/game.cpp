@@ -2,7 +2,11 @@
 
 #include "app/game_state_effects.h"
 #include "app/loading_scene.h"
+#include "app/reported_facts.h"
 #include "app/splash_scene.h"
+#include "app/splash_scene.h"
+#include "catalogue/downloads/download_fetcher.h"
+#include "catalogue/linked_catalogue.h"
 #include "core/game_system.h"
 #include "core/lifecycle/application_manager.h"
 #include "core/lifecycle/log_recorder.h"
@@ -32,6 +36,10 @@ void ConnectFloors() {
           },
   });
   screens::UseHousePromotions();
+  services::GameFacts::Use(std::make_unique<ReportedFacts>());
+  core::NotificationCounter::Use(std::make_unique<BadgeCounts>());
+  services::LinkedSongs::Use(std::make_unique<catalogue::LinkedCatalogue>());
+  catalogue::SongFetcher::Use(std::make_unique<catalogue::DownloadFetcher>());
   core::GameSystem::OnDataCleared.Listen(ThisRun(), services::TrackCounter::OnDataCleared);
   services::LocalizationManager::OnLoadFontFinish.Listen(ThisRun(), SplashScene::LoadFontFinish);
 }

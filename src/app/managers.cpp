@@ -1,5 +1,6 @@
 #include "app/managers.h"
 
+#include "catalogue/previews/preview_manager.h"
 #include "core/effects/effect_manager.h"
 #include "core/game_system.h"
 #include "core/lifecycle/application_manager.h"
@@ -54,6 +55,11 @@ void BuildPopupManager(Node& parent) {
   screens::BuildPopupManager(parent);
 }
 
+void BuildPreviewManager(Node& parent) {
+  Node& node = parent.AddChild("PreviewManager");
+  node.Add<catalogue::PreviewManager>(node.Add<AudioSource>());
+}
+
 void BuildAdsManager(Node& parent) {
   parent.AddChild("AdsManager").Add<services::AdsManager>();
 }
@@ -80,6 +86,7 @@ std::vector<SplashScene::Template> ManagerTemplates() {
       BuildPopupManager,
       core::BuildEffectManager,
       BuildAdsManager,
+      BuildPreviewManager,
       services::BuildDeepLinkManager,
       services::BuildZuboPassport,
       BuildInitializeServices,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/song_manager.h"
 #include "core/game_system.h"
 #include "core/popups/loading_popup.h"
 #include "engine/base/log.h"
@@ -60,6 +61,7 @@ void SplashScene::OnDestroy() {
 void SplashScene::OnStart() {
   GameSystem::LogCheckpoint("SplashScene.FirstFrame");
   services::RemoteConfig::AddDefaults();
+  catalogue::SongManager::Initialize();
   core::LoadingManager::Initialize();
 
   SetProgress(0);

@@ -128,7 +128,7 @@ TEST_F(StartUp, GoesFromTheSplashByItsCheckpointsToHomeAndThenActionPhase) {
 
   EXPECT_THAT(Steps(),
               ElementsAre("SplashScene.Create", "GameSystem.Initialize", "SplashScene.FirstFrame",
-                          "RemoteConfig.AddDefaults", "Analytics.Wait",
+                          "RemoteConfig.AddDefaults", "SongManager.Initialize", "Analytics.Wait",
                           "Analytics.CheckDependencies", "Analytics.DependenciesChecked",
                           "RemoteConfig.Initialize", "AnalyticsManager.Initialize",
                           "AnalyticsManager.SendFnEvent", "AdsManager.Initialize", "Loading Game",

@@ -1,5 +1,7 @@
 #include "catalogue/downloads/download_manager.h"
 
+#include "catalogue/song_files.h"
+
 #include <fmt/format.h>
 
 #include "catalogue/downloads/song_folder.h"
@@ -72,12 +74,13 @@ fs::path DownloadManager::GetFilePath(std::string_view fileName, std::string_vie
   return SongFolder::FileIn(fileName, extension);
 }
 
+// One rule for the names of a song's files, shared with the loading of songs.
 fs::path DownloadManager::GetDataPath(std::string_view fileName) {
-  return GetFilePath(std::string(SongFolder::kName) + std::string(fileName), DataExtension);
+  return song_files::GetDataPath(fileName);
 }
 
 fs::path DownloadManager::GetAudioPath(std::string_view fileName) {
-  return GetFilePath(std::string(SongFolder::kName) + std::string(fileName), AudioExtension);
+  return song_files::GetAudioPath(fileName);
 }
 
 bool DownloadManager::CheckDownloadedData(std::string_view fileName, std::string_view) {

@@ -3,6 +3,7 @@
 #include "engine/draw/canvas.h"
 #include "screens/loading/loading_layout.h"
 #include "screens/popups/download_general_layout.h"
+#include "screens/popups/download_song_layout.h"
 #include "screens/popups/incoming_ads_layout.h"
 #include "screens/popups/notice_layout.h"
 
@@ -22,6 +23,7 @@ core::PopupManager& BuildPopupManager(Node& parent) {
   popups.confirmPopup = BuildConfirmPopup(canvas);
   popups.loadingPopup = BuildLoadingPopup(canvas);
   popups.downloadPopupGeneral = BuildDownloadPopupGeneral(canvas);
+  popups.downloadPopup = BuildDownloadPopup(canvas);
   popups.incomingAds = BuildIncomingAdsNotice(canvas);
   return manager;
 }

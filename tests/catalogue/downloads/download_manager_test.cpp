@@ -195,14 +195,14 @@ TEST_F(DownloadManagerTest, NoIdOrTitleLeadsAFileOutOfTheSongFolder) {
     EXPECT_EQ(errors, 1);
     EXPECT_FALSE(catalogue::DownloadManager2::IsOfflineAvailable(song, ".mp3"));
   }
-  // A leading separator is only part of a name.
+  // An id with a separator anywhere names no file, so not even its request is made.
   Download(url, "/absolute");
   WaitFor([&] { return IsOver("/absolute"); });
-  EXPECT_TRUE(*heard["/absolute"].clip);
-  EXPECT_TRUE(Files::IsFile(root / "Songs" / "absolute.mp3"));
+  EXPECT_FALSE(*heard["/absolute"].clip);
+  EXPECT_FALSE(Files::IsFile(root / "Songs" / "absolute.mp3"));
 
   WaitFor([] { return !Web::IsAnyRequestOpen(); });
-  EXPECT_EQ(server.Hits("/song"), 1);
+  EXPECT_EQ(server.Hits("/song"), 0);
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(outside.Path())) {
     if (!entry.is_regular_file()) continue;
     const bool isOutside = entry.path().lexically_relative(root).begin()->string() == "..";
