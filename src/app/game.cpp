@@ -4,7 +4,6 @@
 #include "app/loading_scene.h"
 #include "app/reported_facts.h"
 #include "app/splash_scene.h"
-#include "app/splash_scene.h"
 #include "catalogue/downloads/download_fetcher.h"
 #include "catalogue/linked_catalogue.h"
 #include "core/game_system.h"
