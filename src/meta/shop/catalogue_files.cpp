@@ -71,8 +71,9 @@ CharacterData ReadCharacter(const Json& item, int position, const Json& looks,
 
 std::optional<std::vector<CharacterData>> ReadCharacters() {
   if (!Resources::Exists(kCharacterFile)) return std::nullopt;
+  const Json catLooks = ReadWhole(kCatLooksFile);
   Json looks = Json::object();
-  for (const Json& look : ReadWhole(kCatLooksFile).at("cats")) {
+  for (const Json& look : catLooks.at("cats")) {
     looks[look.at("id").get<std::string>()] = look;
   }
   std::vector<CharacterData> cats;

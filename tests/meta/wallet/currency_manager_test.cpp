@@ -27,8 +27,8 @@ TEST_F(Wallet, EarningAndSpendingAreStoredAtOnceAndReportedWithTheBalances) {
   EXPECT_FALSE(Preferences::Has(kCoinKey));
 
   std::vector<int> heard;
-  CurrencyManager::onValueUpdate.Listen(ThisRun(),
-                                        [&](CurrencyType, int balance) { heard.push_back(balance); });
+  CurrencyManager::onValueUpdate.Listen(
+      ThisRun(), [&](CurrencyType, int balance) { heard.push_back(balance); });
   CurrencyManager::AddCurrency(CurrencyType::Coin, 300, false, CurrencyEarnLocation::song_finish);
   EXPECT_EQ(Preferences::GetInt(kCoinKey), 300);
   EXPECT_THAT(heard, testing::IsEmpty());
@@ -102,8 +102,10 @@ TEST_F(Wallet, CountersShowTheBalanceWithSeparatorsAndWaitForASilentAdd) {
   EXPECT_EQ(second.text, "1,234,567");
 
   const std::pair<int, const char*> formats[] = {
-      {999, "999"}, {1000, "1,000"}, {-1234, "-1,234"}, {std::numeric_limits<int>::min(),
-                                                          "-2,147,483,648"}};
+      {999, "999"},
+      {1000, "1,000"},
+      {-1234, "-1,234"},
+      {std::numeric_limits<int>::min(), "-2,147,483,648"}};
   for (const auto& [value, text] : formats) EXPECT_EQ(CurrencyManager::FormatAmount(value), text);
 }
 
