@@ -5,6 +5,7 @@
 
 #include "core/game_system.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/log.h"
 
 namespace purrlo::meta::remote_pricing {
 namespace {
@@ -74,8 +75,8 @@ std::string Lines(const std::vector<std::string>& ids) {
 
 void ReportTower(const TowerPricedItems& tower, const std::vector<std::string>& processed) {
   GameSystem::Log("ApplyBuildingItemPricing completed", LogLevel::Warning);
-  GameSystem::Log(fmt::format("ApplyBuilding: processed:{}{}", processed.size(), Lines(processed)),
-                  LogLevel::Error);
+  // An ordinary line, whatever the threshold.
+  Log::Info("ApplyBuilding: processed:{}{}", processed.size(), Lines(processed));
   std::vector<std::string> untouched;
   for (const auto* items : {&tower.characterSlots, &tower.decorations}) {
     for (const core::ShopItemData* item : *items) {
