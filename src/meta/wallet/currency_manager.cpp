@@ -38,12 +38,25 @@ int AddWithoutWrapping(int balance, int amount) {
 
 }  // namespace
 
+namespace {
+
+void ReadBalances() {
+  for (const CurrencyType type : ValuesOf<CurrencyType>()) {
+    state->data[type] = Preferences::GetInt(CurrencyManager::KeyOf(type), 0);
+  }
+}
+
+}  // namespace
+
 void CurrencyManager::Initialize() {
   if (state->isInitialized) return;
-  for (const CurrencyType type : ValuesOf<CurrencyType>()) {
-    state->data[type] = Preferences::GetInt(KeyOf(type), 0);
-  }
+  ReadBalances();
   state->isInitialized = true;
+  // A developer's fresh start writes a balance of its own.
+  GameSystem::OnDataCleared.Listen(ThisRun(), [] {
+    ReadBalances();
+    UpdateAll();
+  });
   GameSystem::LogCheckpoint("CurrencyManager.Initialize");
 }
 

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "core/game_system.h"
 #include "engine/base/per_run.h"
 #include "engine/draw/canvas.h"
 #include "engine/scene/scenes.h"
@@ -46,6 +47,9 @@ TEST_F(Wallet, EarningAndSpendingAreStoredAtOnceAndReportedWithTheBalances) {
   CurrencyManager::AddCurrency(CurrencyType::Coin, 40, true, CurrencyEarnLocation::none);
   engine.Restart();
   EXPECT_EQ(CurrencyManager::GetCurrencyValue(CurrencyType::Coin), 40);
+  // A developer's fresh start comes with coins of its own.
+  core::GameSystem::ClearData();
+  EXPECT_EQ(CurrencyManager::GetCurrencyValue(CurrencyType::Coin), 50000);
 }
 
 TEST_F(Wallet, ASpendIsRefusedWholeWhenTheBalanceIsShortOrTheAmountNegative) {
