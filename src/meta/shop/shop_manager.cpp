@@ -150,6 +150,8 @@ ShopManager::ShopManager(TowerItemsSource towerData) : towerData_(std::move(towe
 void ShopManager::OnCreate() {
   if (!Register()) return;
   Initialize();
+  // The model may have been loaded before the component that knows the tower was made.
+  ApplyBuildingPricingOnce();
 }
 
 void ShopManager::Initialize() {
@@ -165,12 +167,15 @@ void ShopManager::Initialize() {
   if (!state->shopPriceControlApplied && mayPrice) {
     ApplyShopControl(RemoteConfig::GetStringConfig(RemoteConfig::SHOP_PRICING).value_or(""));
   }
-  if (!state->buildingPricingApplied && RemoteConfig::IsReady()) {
-    ApplyBuildingItemPricing(
-        RemoteConfig::GetStringConfig(RemoteConfig::BUILDING_PRICING).value_or(""));
-  }
+  ApplyBuildingPricingOnce();
   state->isInitialized = true;
   GameSystem::LogCheckpoint("ShopManager.Initialize");
+}
+
+void ShopManager::ApplyBuildingPricingOnce() {
+  if (state->buildingPricingApplied || !RemoteConfig::IsReady()) return;
+  ApplyBuildingItemPricing(
+      RemoteConfig::GetStringConfig(RemoteConfig::BUILDING_PRICING).value_or(""));
 }
 
 // Each fetch applies the texts again, so that the prices are the same whether remote

@@ -105,6 +105,7 @@ class ShopManager : public core::SingleInstance<ShopManager> {
   static void LoadCharacterData();
   static void LoadFoodData();
   static void FollowRemotePricing();
+  static void ApplyBuildingPricingOnce();
 
   TowerItemsSource towerData_;
 };

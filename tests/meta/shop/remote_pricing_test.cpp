@@ -179,5 +179,30 @@ TEST_F(RemotePricing, BuildingPricingChangesTheTowersItemsOfTheNamedKind) {
   EXPECT_EQ(tower.slots[0].price, 2);
 }
 
+TEST_F(RemotePricing, TheTowerIsPricedWhicheverOfRemoteValuesTheModelAndTheShopComesFirst) {
+  remote.Publish({{"building_pricing",
+                   R"({"items": [{"id": "F01_Rug", "itemType": "Decoration",
+                                  "unlockType": "Ads", "price": 4}]})"}});
+  const auto priced = [](const FakeTower& tower) { return tower.decorations[0].price == 4; };
+  const auto addShop = [](FakeTower& tower) {
+    Scenes::Current().AddChild("Shop").Add<ShopManager>([&tower] { return tower.Items(); });
+  };
+
+  FakeTower shopFirst;
+  engine.Launch();
+  addShop(shopFirst);
+  RemoteServer::Activate(engine);
+  EXPECT_TRUE(priced(shopFirst));
+
+  for (const bool isModelFirst : {true, false}) {
+    FakeTower remoteFirst;
+    engine.Restart();
+    RemoteServer::Activate(engine);
+    if (isModelFirst) ShopManager::Initialize();
+    addShop(remoteFirst);
+    EXPECT_TRUE(priced(remoteFirst)) << isModelFirst;
+  }
+}
+
 }  // namespace
 }  // namespace purrlo::test
