@@ -1,6 +1,7 @@
 #include "meta/wallet/currency_manager.h"
 
 #include <algorithm>
+#include <map>
 #include <cstdint>
 #include <limits>
 
