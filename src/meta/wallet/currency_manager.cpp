@@ -1,9 +1,9 @@
 #include "meta/wallet/currency_manager.h"
 
 #include <algorithm>
-#include <map>
 #include <cstdint>
 #include <limits>
+#include <map>
 
 #include "core/game_system.h"
 #include "engine/base/enum_names.h"
