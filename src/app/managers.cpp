@@ -8,6 +8,7 @@
 #include "core/sound/general_sfx_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/states/states_manager.h"
+#include "meta/shop/shop_manager.h"
 #include "screens/debug_log/debug_log_layout.h"
 #include "screens/popups/popup_manager_layout.h"
 #include "services/ads/ads_manager.h"
@@ -60,6 +61,10 @@ void BuildPreviewManager(Node& parent) {
   node.Add<catalogue::PreviewManager>(node.Add<AudioSource>());
 }
 
+void BuildShopManager(Node& parent) {
+  parent.AddChild("ShopManager").Add<meta::ShopManager>();
+}
+
 void BuildAdsManager(Node& parent) {
   parent.AddChild("AdsManager").Add<services::AdsManager>();
 }
@@ -86,6 +91,7 @@ std::vector<SplashScene::Template> ManagerTemplates() {
       BuildPopupManager,
       core::BuildEffectManager,
       BuildAdsManager,
+      BuildShopManager,
       BuildPreviewManager,
       services::BuildDeepLinkManager,
       services::BuildZuboPassport,

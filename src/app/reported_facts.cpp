@@ -1,11 +1,69 @@
 #include "app/reported_facts.h"
 
 #include "catalogue/song_manager.h"
+#include "meta/shop/shop_manager.h"
+#include "meta/themes/theme_manager.h"
+#include "meta/wallet/currency_manager.h"
 
 namespace purrlo::app {
+namespace {
+
+using meta::ShopManager;
+
+// Until the song scene dresses its cats, they wear what the shop saved for them.
+std::string SkinOf(bool isLeft) {
+  const meta::CharacterData* character = ShopManager::GetCurrentCharacter(isLeft);
+  return character != nullptr ? character->skinName : std::string();
+}
+
+}  // namespace
+
+std::string ReportedFacts::LeftCatId() {
+  return SkinOf(true);
+}
+
+std::string ReportedFacts::RightCatId() {
+  return SkinOf(false);
+}
+
+std::string ReportedFacts::FoodId() {
+  return ShopManager::GetCurrentFoodId();
+}
+
+int ReportedFacts::CoinBalance() {
+  return meta::CurrencyManager::GetCurrencyValue(meta::CurrencyType::Coin);
+}
 
 bool ReportedFacts::IsTutorial() {
   return catalogue::SongManager::IsTutorialSong();
+}
+
+// What the end of a song would make of the offered item: one more step of its progress.
+std::optional<std::string> ReportedFacts::ProgressionOfOfferedItem() {
+  const meta::CharacterData* item = ShopManager::GetProgressionItem();
+  if (item == nullptr) return std::nullopt;
+  return fmt::format("{}/{}", ShopManager::GetProgression(*item) + 1, item->price);
+}
+
+int ReportedFacts::ItemProgression(const core::ShopItemData& item) {
+  return ShopManager::GetProgression(item);
+}
+
+bool ReportedFacts::IsItemOwned(const core::ShopItemData& item) {
+  return ShopManager::IsItemUnlocked(item, item.itemType == core::ListItemType::Decoration);
+}
+
+int ReportedFacts::BoughtCosmeticCount() {
+  return static_cast<int>(ShopManager::GetUnlockedCharactersInData().size() +
+                          ShopManager::GetUnlockedFoodInData().size());
+}
+
+int BadgeCounts::CharactersWaiting() {
+  return ShopManager::GetNotificationForCharacter();
+}
+
+int BadgeCounts::FoodWaiting() {
+  return ShopManager::GetNotificationForFood();
 }
 
 int BadgeCounts::NewSongs() {
@@ -14,6 +72,10 @@ int BadgeCounts::NewSongs() {
 
 int BadgeCounts::NewSongsIn(const std::string& category) {
   return catalogue::SongManager::GetNumberNotificationByCategory(category);
+}
+
+int BadgeCounts::ThemesWaiting() {
+  return meta::ThemeManager::CountNotificationTheme();
 }
 
 }  // namespace purrlo::app

@@ -12,6 +12,8 @@
 #include "engine/skeleton/rig.h"
 #include "engine/system/application.h"
 #include "engine/system/time.h"
+#include "meta/themes/theme_manager.h"
+#include "meta/wallet/currency_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/localization/localization_manager.h"
 #include "services/remote/remote_config.h"
@@ -61,6 +63,8 @@ void SplashScene::OnDestroy() {
 void SplashScene::OnStart() {
   GameSystem::LogCheckpoint("SplashScene.FirstFrame");
   services::RemoteConfig::AddDefaults();
+  meta::CurrencyManager::Initialize();
+  meta::ThemeManager::Initialize();
   catalogue::SongManager::Initialize();
   core::LoadingManager::Initialize();
 

@@ -128,10 +128,11 @@ TEST_F(StartUp, GoesFromTheSplashByItsCheckpointsToHomeAndThenActionPhase) {
 
   EXPECT_THAT(Steps(),
               ElementsAre("SplashScene.Create", "GameSystem.Initialize", "SplashScene.FirstFrame",
-                          "RemoteConfig.AddDefaults", "SongManager.Initialize", "Analytics.Wait",
-                          "Analytics.CheckDependencies", "Analytics.DependenciesChecked",
-                          "RemoteConfig.Initialize", "AnalyticsManager.Initialize",
-                          "AnalyticsManager.SendFnEvent", "AdsManager.Initialize", "Loading Game",
+                          "RemoteConfig.AddDefaults", "CurrencyManager.Initialize",
+                          "SongManager.Initialize", "Analytics.Wait", "Analytics.CheckDependencies",
+                          "Analytics.DependenciesChecked", "RemoteConfig.Initialize",
+                          "AnalyticsManager.Initialize", "AnalyticsManager.SendFnEvent",
+                          "AdsManager.Initialize", "ShopManager.Initialize", "Loading Game",
                           "Loading Game Completed", "Start Game", "AnalyticsManager.SendFnEvent"));
   std::vector<std::string> order;
   for (const Moment& moment : moments) order.push_back(moment.what);
