@@ -1,5 +1,9 @@
 #include "services/analytics/analytics_manager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "core/game_system.h"
@@ -169,16 +173,19 @@ const std::map<ResourceEvent, std::string>& AnalyticsManager::ResourceOldKeys() 
 
 int AnalyticsManager::AddAccumulatedCount(ResourceEvent resourceEvent, int amount) {
   const std::string key = NameText(resourceEvent);
-  int total = Preferences::GetInt(key) + amount;
+  // Wide enough for any two stored totals, and held at the ends of the stored range.
+  std::int64_t total = std::int64_t{Preferences::GetInt(key)} + amount;
   const std::string& oldKey = ResourceOldKeys().at(resourceEvent);
   const std::string carriedFlag = "added_accumulated" + key;
   if (!oldKey.empty() && Preferences::GetInt(carriedFlag) != 1) {
     total += Preferences::GetInt(oldKey);
     Preferences::SetInt(carriedFlag, 1);
   }
-  Preferences::SetInt(key, total);
+  const int stored = static_cast<int>(std::clamp<std::int64_t>(
+      total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  Preferences::SetInt(key, stored);
   Preferences::Save();
-  return total;
+  return stored;
 }
 
 std::string AnalyticsManager::Connection() {
