@@ -6,10 +6,8 @@ namespace purrlo::meta {
 // time left on its pop-up.
 class CountdownListener {
  public:
+  virtual ~CountdownListener() = default;
   virtual void OnTick() = 0;
-
- protected:
-  ~CountdownListener() = default;
 };
 
 }  // namespace purrlo::meta

@@ -81,10 +81,9 @@ void DailyRewardManager::OnAdsBtnClicked(VideoCallback callback, UICallback onVi
     OnClaimRewardUpdateProgress();
     if (callback) callback(true);
   };
-  services::AdsManager::ShowRewardVideo(services::RewardType::double_coin,
-                                        fmt::format("day {}", Memory().dayProgress), onFinish,
-                                        kVideoWaitSeconds, std::move(onVideoStart),
-                                        std::move(onVideoClose));
+  services::AdsManager::ShowRewardVideo(
+      services::RewardType::double_coin, fmt::format("day {}", Memory().dayProgress), onFinish,
+      kVideoWaitSeconds, std::move(onVideoStart), std::move(onVideoClose));
 }
 
 void DailyRewardManager::OnClaimSpecialRewardBtnClicked(SpecialCallback callback) {
@@ -128,6 +127,8 @@ void DailyRewardManager::OnClaimRewardUpdateProgress() {
   memory.nextUnlock = GetNextRewardTime();
   StoreDate(kNextUnlockKey, memory.nextUnlock);
   LogProgress("Next Unlock Time = " + core::DateText(memory.nextUnlock));
+  // The day just claimed is no longer on offer, also to whoever asks before the next tick.
+  UpdateData();
   OnRewardAvailabilityUpdated.Raise();
 }
 
@@ -168,8 +169,8 @@ void DailyRewardManager::ResetDailyRewardData() {
 
 void DailyRewardManager::ClearDailyReWardData() {
   ResetDailyRewardData();
-  for (const std::string_view key : {kProgressKey, kWeekKey, kNextUnlockKey, kDaysFromLastShowKey,
-                                     kClaimedDayKey}) {
+  for (const std::string_view key :
+       {kProgressKey, kWeekKey, kNextUnlockKey, kDaysFromLastShowKey, kClaimedDayKey}) {
     Preferences::Delete(key);
   }
   LoadStatuses();

@@ -188,8 +188,7 @@ void DailyRewardManager::UpdateSpecialReward() {
 
   DailyRewardEconomy& economy = DailyRewardEconomy::Current();
   if (memory.specialCat && !economy.IsOwned(*memory.specialCat)) {
-    const bool isHighlighted =
-        memory.dayProgress == kSpecialSlot && memory.claimSpecialAvailable;
+    const bool isHighlighted = memory.dayProgress == kSpecialSlot && memory.claimSpecialAvailable;
     OnSpecialRewardUIUpdated.Raise(*memory.specialCat, isHighlighted);
     return;
   }

@@ -156,8 +156,7 @@ FloorData* BuildingManager::GetFloorData(const core::ShopItemData* item) {
   return nullptr;
 }
 
-bool BuildingManager::CheckRequiredCharacter(const FloorData& floor,
-                                             std::string_view characterId) {
+bool BuildingManager::CheckRequiredCharacter(const FloorData& floor, std::string_view characterId) {
   for (const CharacterSlotData& place : floor.characterSlots) {
     if (GetCharacterInSlot(place.id) == characterId) return true;
   }

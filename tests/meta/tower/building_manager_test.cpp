@@ -53,9 +53,11 @@ class BuildingStore : public testing::Test {
     auto owned = std::make_unique<Links>();
     links = owned.get();
     meta::TowerLinks::Use(std::move(owned));
-    store = &Spawn([this](Node& parent) -> BuildingManager& {
-      return parent.AddChild("BuildingManager").Add<BuildingManager>(tower);
-    }, Scenes::Root());
+    store = &Spawn(
+        [this](Node& parent) -> BuildingManager& {
+          return parent.AddChild("BuildingManager").Add<BuildingManager>(tower);
+        },
+        Scenes::Root());
   }
 
   static bool IsAnnounced(const char* floor) {
@@ -123,8 +125,8 @@ TEST_F(BuildingStore, FindsTheFloorOfACatOrADecorationAndKeepsTheStarsOfTheLastV
   BuildingManager::SetLastStar(7);
   EXPECT_EQ(BuildingManager::GetLastStar(), 7);
 
-  for (const auto& [slot, floor] : {std::pair{"F02_Sofa", "F02"}, {"F02_Sofa_Left", "F02"},
-                                    {"Attic", "Attic"}, {"", ""}}) {
+  for (const auto& [slot, floor] :
+       {std::pair{"F02_Sofa", "F02"}, {"F02_Sofa_Left", "F02"}, {"Attic", "Attic"}, {"", ""}}) {
     EXPECT_EQ(BuildingManager::GetFloorID(slot), floor) << slot;
   }
 }
