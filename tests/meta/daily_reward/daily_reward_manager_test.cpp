@@ -6,9 +6,11 @@
 #include <map>
 #include <set>
 
+#include "core/settings/setting_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "meta/daily_reward/daily_reward_economy.h"
+#include "services/ads/ads_fixture.h"
 #include "support/config_file.h"
 #include "support/datagram_server.h"
 #include "support/sntp_replies.h"
@@ -233,6 +235,63 @@ TEST(DailyReward, ARealTimeServerOpensTheNextDayAtMidnight) {
   manager->OnClaimCoinClicked();
   EXPECT_EQ(ledger.coins, 1500);
   EXPECT_FALSE(DailyRewardManager::CheckDailyRewardAvailability());
+}
+
+// A video claims the open coin day for twice its coins. Days follow each other a minute apart, as
+// the developers' interval makes them.
+class DailyRewardVideo : public AdsFixture {
+ protected:
+  void SetUp() override {
+    Start();
+    core::SettingManager::SetInt(core::SettingName::DailyRewardTime, 60);
+    meta::DailyRewardEconomy::Use(std::make_unique<Economy>(ledger));
+    manager = &Spawn(meta::BuildDailyRewardManager, Scenes::Root());
+  }
+
+  // The answer that the claim hears, once the player has watched or closed the video.
+  std::vector<bool> Watch(bool earnsTheReward) {
+    std::vector<bool> answers;
+    manager->OnAdsBtnClicked([&answers](bool isRewarded) { answers.push_back(isRewarded); });
+    if (engine.WaitUntil([this] { return ads->IsShowing(AdFormat::Rewarded); }, 2)) {
+      if (earnsTheReward) ads->EarnReward();
+      ads->Close();
+    }
+    engine.Wait(0.1);
+    return answers;
+  }
+
+  void NextDay() {
+    engine.Stall(61);
+    manager->UpdateData();
+  }
+
+  Ledger ledger;
+  DailyRewardManager* manager = nullptr;
+};
+
+TEST_F(DailyRewardVideo, AVideoPaysTwiceTheDayAndAClosedOneChangesNothing) {
+  EXPECT_THAT(Watch(false), testing::ElementsAre(false));
+  EXPECT_EQ(ledger.coins, 0);
+  EXPECT_TRUE(manager->ClaimCoinAvailable());
+
+  EXPECT_THAT(Watch(true), testing::ElementsAre(true));
+  EXPECT_EQ(ledger.coins, 1000);
+  EXPECT_THAT(Watch(true), testing::ElementsAre(false));
+  EXPECT_EQ(ledger.coins, 1000);
+
+  NextDay();
+  manager->OnClaimCoinClicked();
+  NextDay();
+  manager->OnClaimCoinClicked();
+  NextDay();
+  EXPECT_THAT(Watch(true), testing::ElementsAre(true));
+  EXPECT_EQ(ledger.coins, 1000 + 1000 + 1500 + 4000);
+
+  // The fifth day gives a cat, which no video doubles.
+  NextDay();
+  EXPECT_TRUE(manager->ClaimSpecialAvailable());
+  EXPECT_THAT(Watch(true), testing::ElementsAre(false));
+  EXPECT_EQ(std::ranges::count(ads->Calls(), "Show Rewarded"), 3);
 }
 
 }  // namespace
