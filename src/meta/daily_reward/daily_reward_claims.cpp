@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/settings/setting_manager.h"
 #include "engine/base/enum_names.h"
 #include "engine/storage/preferences.h"
@@ -135,8 +137,9 @@ void DailyRewardManager::OnClaimRewardUpdateProgress() {
 void DailyRewardManager::UpdateProgressCharacter() {
   const std::optional<core::TimePoint> nextUnlock = StoredDate(kNextUnlockKey);
   const bool isWaiting = nextUnlock && *nextUnlock > TimeNow();
-  const int claimedDays = Preferences::GetInt(kWeekKey) * kSlotCount +
-                          Preferences::GetInt(kProgressKey) + (isWaiting ? 0 : 1);
+  const int week = std::clamp(Preferences::GetInt(kWeekKey), 0, kLastWeek);
+  const int progress = std::clamp(Preferences::GetInt(kProgressKey), 0, kSlotCount);
+  const int claimedDays = week * kSlotCount + progress + (isWaiting ? 0 : 1);
   Preferences::SetInt(kClaimedDayKey, claimedDays);
   Preferences::Save();
   DailyRewardEconomy& economy = DailyRewardEconomy::Current();

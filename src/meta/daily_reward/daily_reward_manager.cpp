@@ -173,7 +173,8 @@ void DailyRewardManager::UpdateData() {
     memory.claimCoinReward = 0;
     SetAdsCoinReward(0);
   } else {
-    SetClaimCoinAvailable(true);
+    memory.claimCoinAvailable = true;
+    SetAdsAvailable(true);
     memory.claimSpecialAvailable = false;
     memory.claimCoinReward = COIN_REWARDS[memory.dayProgress];
     SetAdsCoinReward(memory.claimCoinReward);
@@ -234,7 +235,7 @@ void DailyRewardManager::Init() {
   TimeNow();
   LoadStatuses();
   memory.dayProgress = Preferences::GetInt(kProgressKey);
-  memory.weekProgress = Preferences::GetInt(kWeekKey);
+  memory.weekProgress = std::clamp(Preferences::GetInt(kWeekKey), 0, kLastWeek);
   const int last = GetLastDayReceivedReward();
   if (memory.dayProgress >= last + 1 && IsUnlocked()) SetDayProgress(last + 1);
 
