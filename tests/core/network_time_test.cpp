@@ -53,11 +53,19 @@ TEST(NetworkTime, WithoutAnAnswerTheDeviceClockStandsInForTheRun) {
 }
 
 TEST(NetworkTime, NoServerMeansTheDeviceClockWithoutAsking) {
-  const TestEngine engine;
+  const ConfigFile config{{{"timeServer", ""}}};
+  const TestEngine engine(config.Setup());
   const TimePoint before = NetworkTime::DeviceNow();
   EXPECT_EQ(NetworkTime::Query(), std::nullopt);
   EXPECT_GE(NetworkTime::Now(), before);
   EXPECT_THAT(engine.LogLines(), testing::Not(Contains(HasSubstr("NTP"))));
+}
+
+// The packaged settings name a public pool, which a test's run may not even look up.
+TEST(NetworkTime, APublicServerIsOutsideATestsFence) {
+  const TestEngine engine;
+  EXPECT_EQ(NetworkTime::Query(), std::nullopt);
+  EXPECT_THAT(engine.LogLines(), Contains(HasSubstr("may not contact it")));
 }
 
 TEST(NetworkTime, ARealTimeServerAgreesWithThisMachine) {

@@ -20,6 +20,7 @@ inline std::string SntpReplyAt(Milliseconds time) {
 
   std::string reply(48, '\0');
   reply[0] = 0x24;  // Version 4, a server's answer.
+  reply[1] = 2;     // The stratum: a server one step from a reference clock.
   for (int i = 0; i < 4; ++i) {
     reply[40 + i] = static_cast<char>(seconds >> (24 - 8 * i));
     reply[44 + i] = static_cast<char>(fraction >> (24 - 8 * i));

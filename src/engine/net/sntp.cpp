@@ -14,6 +14,16 @@ constexpr std::size_t kPacketBytes = 48;
 // Leap indicator 0, version 3, mode 3: a client's question.
 constexpr char kClientHeader = 0x1B;
 constexpr std::size_t kTransmitTimestampAt = 40;
+
+// The first byte holds the leap indicator in its top two bits and the mode in its lowest three;
+// the second is the stratum.
+constexpr int kLeapShift = 6;
+constexpr int kUnsynchronisedLeap = 3;
+constexpr int kModeMask = 0x07;
+constexpr int kServerMode = 4;
+constexpr std::size_t kStratumAt = 1;
+// Stratum 0 is a refusal ("kiss of death"), whatever time the packet carries.
+constexpr int kUnspecifiedStratum = 0;
 constexpr std::uint64_t kFractionsPerSecond = std::uint64_t(1) << 32;
 
 // The protocol counts from 1900, and its seconds wrap round in 2036. A count with its highest
@@ -34,6 +44,10 @@ std::uint32_t BigEndianAt(std::string_view bytes, std::size_t at) {
 
 std::optional<SystemTime> ReadSntpReply(std::string_view bytes) {
   if (bytes.size() < kPacketBytes) return std::nullopt;
+  const auto header = static_cast<unsigned char>(bytes[0]);
+  if ((header & kModeMask) != kServerMode) return std::nullopt;
+  if (header >> kLeapShift == kUnsynchronisedLeap) return std::nullopt;
+  if (static_cast<unsigned char>(bytes[kStratumAt]) == kUnspecifiedStratum) return std::nullopt;
   const std::uint64_t seconds = BigEndianAt(bytes, kTransmitTimestampAt);
   const std::uint64_t fraction = BigEndianAt(bytes, kTransmitTimestampAt + 4);
   // A server that does not know the time sends none.

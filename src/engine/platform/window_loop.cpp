@@ -50,6 +50,7 @@ void RunInWindow(const WindowSetup& window, EngineSetup setup, const std::functi
   setup.device.hasTouchScreen = HasTouchScreen();
   setup.audio.output = AudioSetup::Output::Real;
   setup.device.hasDesktop = true;
+  setup.device.utcOffset = Device::LocalUtcOffset();
 
   Engine engine(setup);
   WatchReachability();

@@ -1,6 +1,7 @@
 #include "engine/system/device.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "engine/base/per_run.h"
 
@@ -15,6 +16,13 @@ PerRun<Device> device;
 
 Device& Device::Current() {
   return *device;
+}
+
+std::chrono::minutes Device::LocalUtcOffset() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::chrono::duration_cast<std::chrono::minutes>(std::chrono::seconds(local.tm_gmtoff));
 }
 
 void Device::SetScreen(Vec2 size) {

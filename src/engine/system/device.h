@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/base/geometry.h"
 
 namespace purrlo::engine {
@@ -25,8 +27,13 @@ struct Device {
   bool mayReadStorage = true;
   // An editor run takes the developers' shortcuts.
   bool isEditor = false;
+  // How far the device's time zone is ahead of UTC; the local calendar days begin by it. A test's
+  // device is in UTC unless it says otherwise.
+  std::chrono::minutes utcOffset{0};
 
   static Device& Current();
+  // That of this machine's time zone, now.
+  static std::chrono::minutes LocalUtcOffset();
 
   // Also sets the dpi, as that of a phone with this screen: the game sizes things for the thumb.
   void SetScreen(Vec2 size);

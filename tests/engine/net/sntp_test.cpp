@@ -34,17 +34,32 @@ TEST(Sntp, AsksInTheProtocolsFormAndReadsTheMomentOfTheReply) {
   }
 }
 
-TEST(Sntp, AReplyWithoutATimeIsAFailure) {
+TEST(Sntp, AReplyThatTellsNoTrustworthyTimeIsAFailure) {
   std::string reply;
   const DatagramServer server([&reply](const std::string&) { return reply; });
   const ConfigFile config{{{"timeServer", server.Address()}}};
   const TestEngine engine(config.Setup());
 
-  const std::string unsynchronised = SntpReplyAt(kNoon2026).replace(40, 8, 8, '\0');
-  for (const std::string& bad : {SntpReplyAt(kNoon2026).substr(0, 47), unsynchronised}) {
+  const auto withByte = [](std::size_t at, char value) {
+    return SntpReplyAt(kNoon2026).replace(at, 1, 1, value);
+  };
+  const struct {
+    const char* fault;
+    std::string reply;
+  } cases[] = {
+      {"short", SntpReplyAt(kNoon2026).substr(0, 47)},
+      {"zero time", SntpReplyAt(kNoon2026).replace(40, 8, 8, '\0')},
+      {"a client's mode", withByte(0, 0x23)},
+      {"a broadcast", withByte(0, 0x25)},
+      {"leap indicator unsynchronised", withByte(0, static_cast<char>(0xE4))},
+      {"stratum 0", withByte(1, 0)},
+  };
+  for (const auto& [fault, bad] : cases) {
     reply = bad;
-    EXPECT_THAT(AskTimeServer(server.Address(), 10s).error, HasSubstr("carries no time"));
+    EXPECT_THAT(AskTimeServer(server.Address(), 10s).error, HasSubstr("carries no time")) << fault;
   }
+  reply = withByte(0, 0x64);  // A leap second announced is still the time.
+  EXPECT_EQ(AskTimeServer(server.Address(), 10s).time, kNoon2026);
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/network_time.h"
+#include "core/single_instance.h"
+#include "engine/base/event.h"
+#include "meta/daily_reward/countdown_listener.h"
+
+namespace purrlo::meta {
+
+// The daily reward: which reward day is open, what it pays, when the next opens, and the claims.
+// A week has four coin days and a fifth that gives the week's cat. At most one day opens per
+// calendar day, at local midnight after each claim; missed days neither reset nor skip anything.
+// Its clock is network time, read once at start-up and carried on by the real time since, so
+// setting the device's clock forward opens nothing early.
+class DailyRewardManager : public core::SingleInstance<DailyRewardManager>,
+                           public CountdownListener {
+ public:
+  // The coins of days 1 to 4; a video claim pays twice as much.
+  static constexpr std::array<int, 4> COIN_REWARDS = {500, 1000, 1500, 2000};
+  // Day 5 when no cat can be given, and the text that stands for that outcome in storage.
+  static constexpr int COIN_SPECIAL_REWARD_AMOUNT = 5000;
+  static constexpr std::string_view CLAIM_SPECIAL_REWARD_COINS = "5000 coins";
+  static constexpr int kSpecialSlot = 4;
+  static constexpr int kSlotCount = 5;
+  // The third week repeats.
+  static constexpr int kLastWeek = 2;
+  // How long a video claim waits for a video.
+  static constexpr float kVideoWaitSeconds = 10;
+  // Of the week's cats, the one offered when the week's own is owned already.
+  static constexpr std::size_t kFallbackCat = 2;
+
+  static constexpr std::string_view kProgressKey = "dailyReward.progress";
+  static constexpr std::string_view kWeekKey = "dailyReward.progressweek";
+  static constexpr std::string_view kNextUnlockKey = "dailyReward.nextUnlock";
+  static constexpr std::string_view kLastShowKey = "dailyReward.lastShow";
+  static constexpr std::string_view kDaysFromLastShowKey = "dailyReward.daysfromlastshow";
+  static constexpr std::string_view kClaimedDayKey = "dailyReward.ClaiedDay";
+  static constexpr std::string_view kSelectedDayKey = "dailyReward.SelectedDay";
+  static constexpr std::string_view kAdsAvailabilityKey = "dailyReward.adsAvailability";
+  static constexpr std::string_view kSpecialClaimedKey = "dailyReward.ClaimedSpecialReward";
+  static constexpr std::string_view kRewardedCatKey = "dailyReward.Claimed Special Reward";
+  // The coin days' keys, slot 0 first.
+  static constexpr std::array<std::string_view, 4> kCoinDayKeys = {
+      "dailyReward.ClaimedRewardDay1", "dailyReward.ClaimedRewardDay2",
+      "dailyReward.ClaimedRewardDay3", "dailyReward.ClaimedRewardDay4"};
+
+  using UICallback = std::function<void()>;
+  using VideoCallback = std::function<void(bool rewarded)>;
+  using SpecialCallback = std::function<void(int dayProgress, bool coins)>;
+
+  // After every claim, and on evaluation while the whole week is claimed.
+  static inline Event<> OnRewardAvailabilityUpdated;
+  static inline Event<int> OnAdsRewardCoinChanged;
+  // The week's cat, and whether it is the day to claim it.
+  static inline Event<std::string, bool> OnSpecialRewardUIUpdated;
+  static inline Event<> OnSpecialRewardUpdated;
+  // A claim that the pop-up completed paid coins.
+  static inline Event<> OnCoinRewardClaimEvent;
+
+  // One fresh question to the time server: it blocks for up to a second. The device's clock when
+  // it goes unanswered.
+  static core::TimePoint NtpTimeNow();
+  // The manager's clock.
+  static core::TimePoint TimeNow();
+
+  // Something can be claimed now, and no tutorial stands in the way.
+  static bool CheckDailyRewardAvailability();
+  // Today differs from the day the pop-up last loaded.
+  static bool CheckTodayShow();
+  // Every day that should be claimed by now is.
+  static bool CheckCollectAllRewardToProcessDay();
+
+  static int DayProgress();
+  static int WeekProgress();
+  static bool GetDailyRewardStatus(int slot);
+  static void SetDailyRewardStatus(int slot, bool status);
+  // Marks the days below the progress claimed, then returns the highest claimed slot, or 0.
+  static int GetLastDayReceivedReward();
+  // The id of the cat that day 5 gave, or CLAIM_SPECIAL_REWARD_COINS.
+  static std::string GetRewardedCatSkin();
+
+  bool ClaimCoinAvailable() const;
+  void SetClaimCoinAvailable(bool isAvailable);
+  bool ClaimSpecialAvailable() const;
+  bool AllRewardsClaimed() const;
+  bool AdsAvailable() const;
+  int AdsCoinReward() const;
+  bool UseDefaultCoinForSpecialReward() const;
+  core::TimePoint NextUnlockDateTime() const;
+  // This week's cat, when one is offered.
+  std::optional<std::string> GetSpecialRewardSkin() const;
+
+  // The pop-up: each time it loads, and after each claim.
+  static void SetShowDate();
+  static void UpdateProgressCharacter();
+
+  // The three claims. Each does nothing unless its day is open.
+  void OnClaimCoinClicked(UICallback callback = {});
+  void OnAdsBtnClicked(VideoCallback callback, UICallback onVideoStart = {},
+                       UICallback onVideoClose = {});
+  void OnClaimSpecialRewardBtnClicked(SpecialCallback callback = {});
+  void OnCoinClaim() { OnCoinRewardClaimEvent.Raise(); }
+
+  // Evaluates the schedule, at home only.
+  void OnTick() override;
+  void UpdateData();
+  void RemoveListener();
+
+  // For the developers.
+  static void ResetDailyRewardData();
+  static void ClearDailyReWardData();
+  // Takes the next unlock and the last showing back a day each.
+  void BackOnnDayUnLockDailyReward();
+
+ private:
+  void OnCreate() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+  void Init();
+  void UpdateSpecialReward();
+  void ClaimSpecialReward();
+  void OnClaimRewardUpdateProgress();
+  // The slot of the day that can be claimed now.
+  std::optional<int> OpenSlot() const;
+};
+
+// The manager, kept across scene loads, with the countdown started.
+DailyRewardManager& BuildDailyRewardManager(Node& parent);
+
+}  // namespace purrlo::meta
