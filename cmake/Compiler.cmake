@@ -16,12 +16,6 @@ endif()
 # Adds every .cpp file below `folder` to a target, with the common headers precompiled.
 function(purrlo_sources target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  # A floor whose first file is still to come stands for the floors below it.
-  if(NOT sources)
-    set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/${target}_placeholder.cpp)
-    file(WRITE ${placeholder} "")
-    list(APPEND sources ${placeholder})
-  endif()
   target_sources(${target} PRIVATE ${sources})
   list(LENGTH sources count)
   # For a handful of files, precompiling costs more than it saves.

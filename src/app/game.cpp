@@ -2,10 +2,12 @@
 
 #include "app/game_state_effects.h"
 #include "app/loading_scene.h"
+#include "app/meta_links.h"
 #include "app/reported_facts.h"
 #include "app/splash_scene.h"
 #include "catalogue/downloads/download_fetcher.h"
 #include "catalogue/linked_catalogue.h"
+#include "catalogue/scores_manager.h"
 #include "core/game_system.h"
 #include "core/lifecycle/application_manager.h"
 #include "core/lifecycle/log_recorder.h"
@@ -39,6 +41,10 @@ void ConnectFloors() {
   core::NotificationCounter::Use(std::make_unique<BadgeCounts>());
   services::LinkedSongs::Use(std::make_unique<catalogue::LinkedCatalogue>());
   catalogue::SongFetcher::Use(std::make_unique<catalogue::DownloadFetcher>());
+  meta::TowerLinks::Use(std::make_unique<GameTowerLinks>());
+  meta::DailyRewardEconomy::Use(std::make_unique<GameDailyRewardEconomy>());
+  catalogue::ScoresManager::OnTotalStarUpdated.Listen(
+      ThisRun(), [](int from, int to) { meta::TowerLinks::OnTotalStarUpdated.Raise(from, to); });
   core::GameSystem::OnDataCleared.Listen(ThisRun(), services::TrackCounter::OnDataCleared);
   services::LocalizationManager::OnLoadFontFinish.Listen(ThisRun(), SplashScene::LoadFontFinish);
 }

@@ -1,5 +1,6 @@
 #include "app/managers.h"
 
+#include "app/meta_links.h"
 #include "catalogue/previews/preview_manager.h"
 #include "core/effects/effect_manager.h"
 #include "core/game_system.h"
@@ -8,7 +9,9 @@
 #include "core/sound/general_sfx_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/states/states_manager.h"
+#include "meta/daily_reward/daily_reward_manager.h"
 #include "meta/shop/shop_manager.h"
+#include "meta/tower/building_manager.h"
 #include "screens/debug_log/debug_log_layout.h"
 #include "screens/popups/popup_manager_layout.h"
 #include "services/ads/ads_manager.h"
@@ -62,7 +65,7 @@ void BuildPreviewManager(Node& parent) {
 }
 
 void BuildShopManager(Node& parent) {
-  parent.AddChild("ShopManager").Add<meta::ShopManager>();
+  parent.AddChild("ShopManager").Add<meta::ShopManager>(TowerItems);
 }
 
 void BuildAdsManager(Node& parent) {
@@ -86,6 +89,8 @@ std::vector<SplashScene::Template> ManagerTemplates() {
       BuildStatesManager,
       BuildBackPressHandler,
       core::BuildApplicationManager,
+      meta::BuildBuildingManager,
+      meta::BuildDailyRewardManager,
       BuildSoundManager,
       core::BuildGeneralSfxManager,
       BuildPopupManager,

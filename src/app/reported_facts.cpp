@@ -1,8 +1,10 @@
 #include "app/reported_facts.h"
 
 #include "catalogue/song_manager.h"
+#include "meta/daily_reward/daily_reward_manager.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/themes/theme_manager.h"
+#include "meta/tower/building_manager.h"
 #include "meta/wallet/currency_manager.h"
 
 namespace purrlo::app {
@@ -66,6 +68,10 @@ int BadgeCounts::FoodWaiting() {
   return ShopManager::GetNotificationForFood();
 }
 
+bool BadgeCounts::IsDailyRewardAvailable() {
+  return meta::DailyRewardManager::CheckDailyRewardAvailability();
+}
+
 int BadgeCounts::NewSongs() {
   return catalogue::SongManager::GetNumberNewSong();
 }
@@ -76,6 +82,11 @@ int BadgeCounts::NewSongsIn(const std::string& category) {
 
 int BadgeCounts::ThemesWaiting() {
   return meta::ThemeManager::CountNotificationTheme();
+}
+
+int BadgeCounts::FloorsWaiting() {
+  meta::BuildingManager* building = meta::BuildingManager::Instance();
+  return building != nullptr ? building->CountNotificationBuilding() : 0;
 }
 
 }  // namespace purrlo::app

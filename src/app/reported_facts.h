@@ -24,9 +24,11 @@ class BadgeCounts : public core::NotificationCounter {
  public:
   int CharactersWaiting() override;
   int FoodWaiting() override;
+  bool IsDailyRewardAvailable() override;
   int NewSongs() override;
   int NewSongsIn(const std::string& category) override;
   int ThemesWaiting() override;
+  int FloorsWaiting() override;
 };
 
 }  // namespace purrlo::app
