@@ -211,29 +211,27 @@ TEST(DailyReward, DaysBeginAtTheDevicesMidnight) {
 
 // The real time server of this machine: a day opens at midnight as the game runs on, and a
 // restart, which reads the server's time again, does not open the next one early.
+// The days themselves go by in the story above; here the clock is a real server's, and the
+// next day is its next midnight.
 TEST(DailyReward, ARealTimeServerOpensTheNextDayAtMidnight) {
   const TimeServer server;
   const ConfigFile config{{{"timeServer", server.Address()}}};
   TestEngine engine(config.Setup());
   Ledger ledger;
-  const auto start = [&engine, &ledger] {
+  const auto start = [&ledger] {
     meta::DailyRewardEconomy::Use(std::make_unique<Economy>(ledger));
     return &Spawn(meta::BuildDailyRewardManager, Scenes::Root());
   };
   DailyRewardManager* manager = start();
   manager->OnClaimCoinClicked();
   EXPECT_EQ(ledger.coins, 500);
+  EXPECT_EQ(manager->NextUnlockDateTime(), floor<days>(DailyRewardManager::TimeNow()) + days(1));
 
-  const auto untilMidnight = manager->NextUnlockDateTime() - DailyRewardManager::TimeNow();
-  engine.Stall(duration<double>(untilMidnight).count() + 1);
-  manager->UpdateData();
-  manager->OnClaimCoinClicked();
-  EXPECT_EQ(ledger.coins, 1500);
-
+  // A restart on the same day opens nothing early.
   engine.Restart();
   manager = start();
   manager->OnClaimCoinClicked();
-  EXPECT_EQ(ledger.coins, 1500);
+  EXPECT_EQ(ledger.coins, 500);
   EXPECT_FALSE(DailyRewardManager::CheckDailyRewardAvailability());
 }
 
