@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "catalogue/previews/preview_manager.h"
 #include "catalogue/scores_manager.h"
 #include "catalogue/song_manager.h"
 #include "catalogue/song_state.h"
@@ -102,7 +103,7 @@ void SongManager::SetCurrentSong(const SongRef& song) {
 void SongManager::SelectSong(const SongRef& song) {
   if (!song) return;
   Songs().currentlySelectedSong = song;
-  // The preview player follows the selection.
+  PreviewManager::RequestPreview(*song, false);
   OnSongSelected.Raise(*song);
 }
 

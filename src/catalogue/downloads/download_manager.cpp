@@ -39,9 +39,9 @@ void LogFailure(const std::string& url, const fs::path& filePath, const WebResul
     // Whatever the log's threshold.
     engine::Log::Error("Download timeout");
   } else if (!result.body.empty()) {
-    GameSystem::Log(
-        fmt::format("Can not save downloaded file: {}. Error:{}", filePath.string(), result.error),
-        LogLevel::Error);
+    GameSystem::Log(fmt::format("Can not save downloaded file, will be deleted: {}. Error:{}",
+                                filePath.string(), result.error),
+                    LogLevel::Error);
   } else {
     GameSystem::Log(fmt::format("Download error: {} url = {}", result.error, url), LogLevel::Error);
   }

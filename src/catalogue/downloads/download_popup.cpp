@@ -14,6 +14,8 @@ void DownloadPopup::SetData(const core::SongInfo& song) {
   closing_.Renew();
   songInfo_ = song;
   parts_.message.ShowText(song.name);
+  // A sound alone, until a download of the chart says otherwise.
+  downloadData = false;
   dataProgress_ = 0;
   audioProgress_ = 0;
   SetProgress(0);

@@ -128,7 +128,11 @@ void PreviewManager::StopPreview(bool fadeOut, float) {
   PreviewManager* manager = Instance();
   if (manager == nullptr) return;
   manager->fading_.Renew();
-  if (!state->isPreviewRunning) return;
+  if (!state->isPreviewRunning) {
+    // A fade-out cut short by this stop would leave the clip looping where it stopped.
+    manager->StopPlayer();
+    return;
+  }
   if (state->previewSongInfo) OnPreviewStop.Raise(*state->previewSongInfo);
   if (fadeOut) {
     FadeOutPreview();
