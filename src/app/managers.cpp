@@ -89,6 +89,8 @@ std::vector<SplashScene::Template> ManagerTemplates() {
       BuildStatesManager,
       BuildBackPressHandler,
       core::BuildApplicationManager,
+      // The daily reward chooses its cat from the shop's, so the shop comes first.
+      BuildShopManager,
       meta::BuildBuildingManager,
       meta::BuildDailyRewardManager,
       BuildSoundManager,
@@ -96,7 +98,6 @@ std::vector<SplashScene::Template> ManagerTemplates() {
       BuildPopupManager,
       core::BuildEffectManager,
       BuildAdsManager,
-      BuildShopManager,
       BuildPreviewManager,
       services::BuildDeepLinkManager,
       services::BuildZuboPassport,

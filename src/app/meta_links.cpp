@@ -22,8 +22,9 @@ bool GameDailyRewardEconomy::IsTutorialRunning() {
   return catalogue::SongManager::IsTutorialSong();
 }
 
+// The counters show the new balance when the flying coin lands, not before.
 void GameDailyRewardEconomy::AddCoins(int amount, core::CurrencyEarnLocation location) {
-  meta::CurrencyManager::AddCurrency(meta::CurrencyType::Coin, amount, true, location);
+  meta::CurrencyManager::AddCurrency(meta::CurrencyType::Coin, amount, false, location);
 }
 
 std::vector<std::string> GameDailyRewardEconomy::DailyRewardCats() {

@@ -132,7 +132,7 @@ TEST_F(StartUp, GoesFromTheSplashByItsCheckpointsToHomeAndThenActionPhase) {
                           "SongManager.Initialize", "Analytics.Wait", "Analytics.CheckDependencies",
                           "Analytics.DependenciesChecked", "RemoteConfig.Initialize",
                           "AnalyticsManager.Initialize", "AnalyticsManager.SendFnEvent",
-                          "AdsManager.Initialize", "ShopManager.Initialize", "Loading Game",
+                          "ShopManager.Initialize", "AdsManager.Initialize", "Loading Game",
                           "Loading Game Completed", "Start Game", "AnalyticsManager.SendFnEvent"));
   std::vector<std::string> order;
   for (const Moment& moment : moments) order.push_back(moment.what);

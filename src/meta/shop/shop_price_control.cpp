@@ -1,6 +1,7 @@
 #include "meta/shop/shop_price_control.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/base/json.h"
@@ -29,6 +30,10 @@ int NumberOf(const Json& entry, const char* key) {
   }
   if (value.is_number_integer()) {
     return static_cast<int>(std::clamp<std::int64_t>(value.get<std::int64_t>(), kLowest, kHighest));
+  }
+  // 1500.0 is 1500, and 1e12 is as much as an int holds.
+  if (value.is_number_float() && std::isfinite(value.get<double>())) {
+    return static_cast<int>(std::clamp<double>(value.get<double>(), kLowest, kHighest));
   }
   return 0;
 }

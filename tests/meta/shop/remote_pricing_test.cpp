@@ -137,8 +137,10 @@ TEST_F(RemotePricing, HostileTextsChangeNothingTheyDoNotNameAndBreakNothing) {
   ShopManager::ApplyShopControl(R"({"items": [
       {"id": "Yellow_Cat", "unlockType": "Currency", "price": 1e30, "index": 18446744073709551615},
       {"id": "Candy", "unlockType": "Currency", "price": 99999999999999},
-      {"id": "Donut", "unlockType": "Currency", "price": -99999999999999}]})");
-  EXPECT_EQ(Cat("Yellow_Cat").price, 0);
+      {"id": "Donut", "unlockType": "Currency", "price": -99999999999999},
+      {"id": "Cat1_Grey", "unlockType": "Currency", "price": 1500.0}]})");
+  EXPECT_EQ(Cat("Cat1_Grey").price, 1500);
+  EXPECT_EQ(Cat("Yellow_Cat").price, std::numeric_limits<int>::max());
   EXPECT_EQ(Cat("Yellow_Cat").index, std::numeric_limits<int>::max());
   EXPECT_EQ(Order().back(), "Yellow_Cat");
   EXPECT_EQ(Food("Candy").price, std::numeric_limits<int>::max());

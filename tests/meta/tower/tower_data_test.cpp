@@ -69,8 +69,8 @@ TEST(TowerData, ThePackagedTowerHoldsTogether) {
 
   std::set<std::string> floorIds;
   std::set<std::string> slotIds;
-  std::set<std::string> decorationIds;
-  std::set<std::string> placeIds;
+  // Decorations and cat places are owned under one key each, so no two of them share an id.
+  std::set<std::string> ownedIds;
   std::vector<std::string> rewards;
   unsigned lastStars = 0;
   for (const FloorData& floor : tower.floors) {
@@ -89,14 +89,14 @@ TEST(TowerData, ThePackagedTowerHoldsTogether) {
       EXPECT_TRUE(slotIds.insert(slot.id).second) << slot.id;
       EXPECT_EQ(slot.decorations.size(), 3u) << slot.id;
       for (const meta::DecorationData& decoration : slot.decorations) {
-        EXPECT_TRUE(decorationIds.insert(decoration.id).second) << decoration.id;
+        EXPECT_TRUE(ownedIds.insert(decoration.id).second) << decoration.id;
         EXPECT_FALSE(decoration.decorationAsset.empty()) << decoration.id;
         EXPECT_EQ(decoration.itemType, core::ListItemType::Decoration);
       }
     }
     for (const meta::CharacterSlotData& place : floor.characterSlots) {
       EXPECT_TRUE(place.id.starts_with(floor.id + "_")) << place.id;
-      EXPECT_TRUE(placeIds.insert(place.id).second) << place.id;
+      EXPECT_TRUE(ownedIds.insert(place.id).second) << place.id;
     }
   }
   // A dependency names an earlier slot of its own floor, so that it can always be met.
