@@ -16,8 +16,6 @@ int GameTowerLinks::TotalStars() {
   return catalogue::ScoresManager::GetTotalStar();
 }
 
-// The cats' introduction comes with the tutorial of the home screen; until it exists, the song
-// tutorial alone holds the reward back.
 bool GameDailyRewardEconomy::IsTutorialRunning() {
   return catalogue::SongManager::IsTutorialSong();
 }

@@ -15,7 +15,7 @@ class DailyRewardEconomy {
  public:
   virtual ~DailyRewardEconomy() = default;
 
-  // The reward waits while the tutorial song runs or the cats' introduction is not passed.
+  // The reward waits while the tutorial song runs.
   virtual bool IsTutorialRunning() { return false; }
   virtual void AddCoins(int /*amount*/, core::CurrencyEarnLocation /*location*/) {}
 

@@ -6,6 +6,7 @@
 
 #include "core/settings/setting_manager.h"
 #include "core/states/states_manager.h"
+#include "core/tutorial/tutorial_steps.h"
 #include "engine/storage/preferences.h"
 #include "meta/daily_reward/countdown_manager.h"
 #include "meta/daily_reward/daily_reward_economy.h"
@@ -33,6 +34,7 @@ core::TimePoint DailyRewardManager::TimeNow() {
 
 bool DailyRewardManager::CheckDailyRewardAvailability() {
   if (DailyRewardEconomy::Current().IsTutorialRunning()) return false;
+  if (!core::TutorialSteps::IsTutorialPassed(core::TutorialID::Skins)) return false;
   return Memory().claimCoinAvailable || Memory().claimSpecialAvailable;
 }
 

@@ -5,6 +5,7 @@
 #include "core/badges/notification_count.h"
 #include "core/game_system.h"
 #include "core/popups/popup_manager.h"
+#include "core/tutorial/tutorial_steps.h"
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
 #include "meta/tower/tower_links.h"
@@ -211,14 +212,14 @@ int BuildingManager::CheckUnlockedButNotOpenedBuildings() {
 
 void BuildingManager::FinishIntroduceDecoration() {
   LogStep("FinishIntroduceDecoration");
-  TowerLinks::Current().PassTutorial("DecorationSlot");
+  core::TutorialSteps::SetPassTutorial(core::TutorialID::DecorationSlot);
   Finish(introduceDecorationSlot);
 }
 
 void BuildingManager::FinishIntroduceSelectedDecoration() {
   LogStep("FinishIntroduceSelectedDecoration");
   FinishIntroduceDecoration();
-  TowerLinks::Current().PassTutorial("SelectDecoration");
+  core::TutorialSteps::SetPassTutorial(core::TutorialID::SelectDecoration);
   if (!Finish(introduceSelectDecoration)) return;
   introduceSelectDecoration = nullptr;
   introduceDecorationSlot = nullptr;
@@ -226,7 +227,7 @@ void BuildingManager::FinishIntroduceSelectedDecoration() {
 
 void BuildingManager::FinishIntroduceCharacterSlots() {
   LogStep("FinishIntroduceCharacterSlots");
-  TowerLinks::Current().PassTutorial("CharacterSlot");
+  core::TutorialSteps::SetPassTutorial(core::TutorialID::CharacterSlot);
   Finish(introduceCharacterSlot);
 }
 
@@ -242,7 +243,7 @@ void BuildingManager::FinishIntroduceSelectedCharacter() {
 
 void BuildingManager::FinishIntroduceBuildingReward() {
   LogStep("FinishIntroduceBuildingReward");
-  TowerLinks::Current().PassTutorial("BuildingReward");
+  core::TutorialSteps::SetPassTutorial(core::TutorialID::BuildingReward);
   Finish(introduceBuildingReward);
 }
 

@@ -1,23 +1,19 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "engine/base/event.h"
 
 namespace purrlo::meta {
 
-// What the tower's store needs of the floors around it: the star total that the scores keep, the
-// tutorial's passed steps, and the building screen's cat panel. app/ plugs them in; until then
-// there are no stars and the tutorial goes unrecorded.
+// What the tower's store needs of the floors around it: the star total that the scores keep and the
+// building screen's cat panel. app/ plugs them in; until then there are no stars.
 class TowerLinks {
  public:
   virtual ~TowerLinks() = default;
 
   // The stars of every song together. They are never spent.
   virtual int TotalStars() { return 0; }
-  // Records a tutorial step, named as the tutorial names it ("DecorationSlot"...), as passed.
-  virtual void PassTutorial(std::string_view /*step*/) {}
   virtual void HideCharacterPanel() {}
 
   // The star total went from the first number to the second; app/ passes on the scores' event.

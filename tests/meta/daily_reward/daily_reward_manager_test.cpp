@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/settings/setting_manager.h"
+#include "core/tutorial/tutorial_steps.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "meta/daily_reward/daily_reward_economy.h"
@@ -111,9 +112,12 @@ class DailyRewardWeeks : public testing::Test {
 };
 
 TEST_F(DailyRewardWeeks, FourWeeksOfRewardsWithRestartsSkippedDaysAndAClockAhead) {
-  // The first week. Day 1 is open at first sight, and the week's cat is the first.
+  // The first week. Day 1 waits for the cats' introduction, then is open at first sight, and the
+  // week's cat is the first.
   Launch(Day(0, 8h));
   OpenPopup();
+  EXPECT_FALSE(DailyRewardManager::CheckDailyRewardAvailability());
+  core::TutorialSteps::SetPassTutorial(core::TutorialID::Skins);
   EXPECT_TRUE(DailyRewardManager::CheckDailyRewardAvailability());
   EXPECT_EQ(manager->GetSpecialRewardSkin(), "Mochi");
   EXPECT_EQ(Claim(), 500);

@@ -4,6 +4,7 @@
 
 #include "core/badges/notification_count.h"
 #include "core/queues/queue_manager.h"
+#include "core/tutorial/tutorial_steps.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "meta/tower/tower_links.h"
@@ -17,17 +18,15 @@ using core::NotificationType;
 using meta::BuildingManager;
 using meta::FloorData;
 using meta::TowerData;
-using testing::ElementsAre;
 
-// A star total that the test sets, and the tutorial steps passed.
+// A star total that the test sets, and how often the cat panel was hidden.
 class Links : public meta::TowerLinks {
  public:
   int TotalStars() override { return stars; }
-  void PassTutorial(std::string_view step) override { passed.emplace_back(step); }
-  void HideCharacterPanel() override { passed.emplace_back("panel hidden"); }
+  void HideCharacterPanel() override { ++panelHidden; }
 
   int stars = 0;
-  std::vector<std::string> passed;
+  int panelHidden = 0;
 };
 
 // Three floors needing 4, 5 and 10 stars; each has a sofa slot of two choices and a cat place.
@@ -139,6 +138,7 @@ TEST_F(BuildingStore, TheTutorialsStepsFinishOnlyOnceStarted) {
     core::QueueManager::AddActionToBuildingQueue(step, true);
     return step;
   };
+  EXPECT_FALSE(core::TutorialSteps::IsTutorialPassed(core::TutorialID::CharacterSlot));
   store->introduceCharacterSlot = queue("character slot");
   store->introduceSelectCharacter = queue("select character");
   const auto slotStep = store->introduceCharacterSlot;
@@ -155,11 +155,13 @@ TEST_F(BuildingStore, TheTutorialsStepsFinishOnlyOnceStarted) {
   EXPECT_TRUE(selectStep->IsFinished());
   EXPECT_EQ(store->introduceCharacterSlot, nullptr);
   EXPECT_EQ(store->introduceSelectCharacter, nullptr);
-  EXPECT_THAT(links->passed, ElementsAre("CharacterSlot", "CharacterSlot", "panel hidden"));
+  EXPECT_TRUE(core::TutorialSteps::IsTutorialPassed(core::TutorialID::CharacterSlot));
+  EXPECT_FALSE(core::TutorialSteps::IsTutorialPassed(core::TutorialID::SelectCharacter));
+  EXPECT_EQ(links->panelHidden, 1);
 
-  // With no step left, only the tutorial is passed again.
+  // With no step left, nothing more happens.
   store->FinishIntroduceSelectedCharacter();
-  EXPECT_EQ(links->passed.size(), 4u);
+  EXPECT_EQ(links->panelHidden, 1);
 }
 
 }  // namespace
