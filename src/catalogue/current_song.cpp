@@ -170,12 +170,17 @@ SongRef SongManager::GetNextSong() {
   return nullptr;
 }
 
+// Endless mode waits until the tutorial is passed, and a flag stored before then is cleared.
 bool SongManager::IsEndlessMode() {
+  if (!SettingManager::GetBool(SettingName::TutorialPassed)) {
+    SettingManager::SetBool(SettingName::IsEndless, false);
+  }
   return SettingManager::GetBool(SettingName::IsEndless);
 }
 
 void SongManager::SetEndlessMode(bool isEndless) {
-  SettingManager::SetBool(SettingName::IsEndless, isEndless);
+  const bool isAllowed = SettingManager::GetBool(SettingName::TutorialPassed);
+  SettingManager::SetBool(SettingName::IsEndless, isEndless && isAllowed);
 }
 
 void SongManager::ImportSong(const std::string& filePath) {

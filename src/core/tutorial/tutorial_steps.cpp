@@ -2,33 +2,17 @@
 
 #include <string>
 
+#include "engine/base/enum_names.h"
 #include "engine/storage/preferences.h"
 
 namespace purrlo::core {
 namespace {
-
-constexpr std::string_view kNames[] = {
-    "None",
-    "Skins",
-    "Songs",
-    "Building",
-    "DecorationSlot",
-    "CharacterSlot",
-    "BuildingReward",
-    "SelectCharacter",
-    "SelectDecoration",
-    "FinishBuildingTutorial",
-};
 
 std::string KeyOf(TutorialID id) {
   return "Tutorial_" + std::string(NameOf(id));
 }
 
 }  // namespace
-
-std::string_view NameOf(TutorialID id) {
-  return kNames[static_cast<int>(id)];
-}
 
 bool TutorialSteps::IsTutorialPassed(TutorialID id) {
   return Preferences::GetInt(KeyOf(id)) == 1;

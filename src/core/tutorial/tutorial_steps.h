@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace purrlo::core {
 
 // The steps of the introductions. A step is stored by its name, so the values must not be renamed.
@@ -18,8 +16,6 @@ enum class TutorialID {
   SelectDecoration = 8,
   FinishBuildingTutorial = 9,
 };
-
-std::string_view NameOf(TutorialID id);
 
 // Which introduction steps the player has passed: the store behind the tutorial overlay, kept
 // here so that the tower and the daily reward can read and record steps without the screens.
