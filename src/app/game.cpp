@@ -3,6 +3,7 @@
 #include "app/game_state_effects.h"
 #include "app/loading_scene.h"
 #include "app/meta_links.h"
+#include "app/note_links.h"
 #include "app/reported_facts.h"
 #include "app/splash_scene.h"
 #include "catalogue/downloads/download_fetcher.h"
@@ -47,6 +48,7 @@ void ConnectFloors() {
       ThisRun(), [](int from, int to) { meta::TowerLinks::OnTotalStarUpdated.Raise(from, to); });
   core::GameSystem::OnDataCleared.Listen(ThisRun(), services::TrackCounter::OnDataCleared);
   services::LocalizationManager::OnLoadFontFinish.Listen(ThisRun(), SplashScene::LoadFontFinish);
+  ConnectNotes();
 }
 
 }  // namespace

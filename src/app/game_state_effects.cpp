@@ -1,5 +1,6 @@
 #include "app/game_state_effects.h"
 
+#include "notes/song/song_player.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/game_facts.h"
@@ -9,9 +10,21 @@ namespace purrlo::app {
 using services::AdsLocation;
 using services::AnalyticsManager;
 
+namespace {
+
+// Each play before a Home or a Restart starts at the song's own speed.
+void ResetEndlessMode() {
+  if (notes::SongPlayer* player = notes::SongPlayer::Instance()) {
+    player->ResetEndlessModeSettingOnHomeAndRestart();
+  }
+}
+
+}  // namespace
+
 void GameStateEffects::BeforeHome(bool resetGame, core::GameState /*from*/) {
   // Coming back from a menu screen restarts the wait before a menu's advertisement.
   if (!resetGame) services::AdsManager::ResetLastFsImpressionFromScreen();
+  ResetEndlessMode();
 }
 
 void GameStateEffects::AfterHome(bool /*resetGame*/) {
@@ -28,6 +41,20 @@ void GameStateEffects::AfterActionPhase() {
 
 void GameStateEffects::AfterPlaying() {
   AnalyticsManager::SetAdLocation(AdsLocation::gameplay);
+}
+
+void GameStateEffects::BeforeRestart() {
+  ResetEndlessMode();
+}
+
+double GameStateEffects::PlayingTime() {
+  const notes::SongPlayer* player = notes::SongPlayer::Instance();
+  return player != nullptr ? player->SongTimeDuringPlaying() : 0;
+}
+
+double GameStateEffects::AudioTime() {
+  const notes::SongPlayer* player = notes::SongPlayer::Instance();
+  return player != nullptr ? player->GetSongTime() : 0;
 }
 
 void GameStateEffects::OnSongEnd() {

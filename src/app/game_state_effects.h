@@ -12,7 +12,10 @@ class GameStateEffects : public core::StateEffects {
   void AfterHome(bool resetGame) override;
   void AfterActionPhase() override;
   void AfterPlaying() override;
+  void BeforeRestart() override;
   void OnSongEnd() override;
+  double PlayingTime() override;
+  double AudioTime() override;
 };
 
 }  // namespace purrlo::app

@@ -6,10 +6,14 @@
 #include "core/popups/popup_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/application.h"
+#include "notes/note_engine.h"
 #include "screens/loading/loading_layout.h"
 
 namespace purrlo::app {
 namespace {
+
+// Where the notes reach the cats' mouths, in world units.
+constexpr float kSyncBarY = -1.0f;
 
 // The back key asks whether to leave the game, and leaves it when the player says so.
 class AskToQuit : public Component, public core::IBackPressListener {
@@ -38,6 +42,7 @@ void BuildLoadingScene(Node& root) {
 
 void BuildMainScene(Node& root) {
   screens::BuildWaitingRoom(root);
+  notes::BuildNoteEngine(root.AddChild("World"), kSyncBarY);
   root.Add<AskToQuit>();
 }
 

@@ -12,6 +12,7 @@
 #include "meta/daily_reward/daily_reward_manager.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/tower/building_manager.h"
+#include "notes/note_engine.h"
 #include "screens/debug_log/debug_log_layout.h"
 #include "screens/popups/popup_manager_layout.h"
 #include "services/ads/ads_manager.h"
@@ -99,6 +100,7 @@ std::vector<SplashScene::Template> ManagerTemplates() {
       core::BuildEffectManager,
       BuildAdsManager,
       BuildPreviewManager,
+      notes::BuildMidiLoader,
       services::BuildDeepLinkManager,
       services::BuildZuboPassport,
       BuildInitializeServices,

@@ -1,0 +1,59 @@
+#include "app/note_links.h"
+
+#include <algorithm>
+
+#include "catalogue/downloads/download_manager2.h"
+#include "core/states/states_manager.h"
+#include "engine/base/per_run.h"
+#include "notes/chart/helper_note_format.h"
+#include "notes/chart/midi_loader.h"
+#include "notes/song/song_player.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace purrlo::app {
+namespace {
+
+using notes::Purrlo_MidiLoader;
+
+// A chart is playable when one of its notes would fall.
+bool HasPlayableNote(const core::NoteList& notes) {
+  const notes::HelperNoteFormat* format = notes::HelperNoteFormat::Instance();
+  if (format == nullptr) return !notes.empty();
+  return std::any_of(notes.begin(), notes.end(), [format](const core::NoteRef& note) {
+    const core::NoteFormat found = format->GetNoteFormat(*note, core::NoteType::None);
+    return found.noteType != core::NoteType::None && found.noteLane != core::LaneType::None;
+  });
+}
+
+}  // namespace
+
+// The loader finds the file by the song's own rules; `file` is where the catalogue found it.
+bool GameSongDeck::LoadChart(const core::SongInfo& song, const std::filesystem::path& /*file*/,
+                             bool announceIfLoaded) {
+  Purrlo_MidiLoader::LoadSongMidi(song, announceIfLoaded);
+  return Purrlo_MidiLoader::LoadedSongId() == song.id &&
+         HasPlayableNote(Purrlo_MidiLoader::GetNoteData());
+}
+
+void GameSongDeck::LoadAudio(const core::SongInfo& song, const std::filesystem::path& /*file*/,
+                             bool forceLoad, OnDone onDone) {
+  notes::SongPlayer* player = notes::SongPlayer::Instance();
+  if (player == nullptr) {
+    onDone(false);
+    return;
+  }
+  player->LoadSongForPlaying(song, std::move(onDone), forceLoad);
+}
+
+void ConnectNotes() {
+  catalogue::SongDeck::Use(std::make_unique<GameSongDeck>());
+  catalogue::DownloadManager2::UseChartReader(
+      [](const core::SongInfo& song) { Purrlo_MidiLoader::LoadSongMidi(song, false); });
+  notes::SongPlayer::OnSongEnd.Listen(ThisRun(), [] {
+    if (core::StatesManager* states = core::StatesManager::Instance()) states->SongEnded();
+  });
+  notes::SongPlayer::OnSongCheckPoint.Listen(ThisRun(),
+                                             services::AnalyticsManager::OnSongCheckPoint);
+}
+
+}  // namespace purrlo::app

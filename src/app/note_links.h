@@ -1,0 +1,21 @@
+#pragma once
+
+#include "catalogue/song_deck.h"
+
+namespace purrlo::app {
+
+// The catalogue loads a song's chart into the chart loader and its sound into the gameplay
+// scene's song player.
+class GameSongDeck : public catalogue::SongDeck {
+ public:
+  bool LoadChart(const core::SongInfo& song, const std::filesystem::path& file,
+                 bool announceIfLoaded) override;
+  void LoadAudio(const core::SongInfo& song, const std::filesystem::path& file, bool forceLoad,
+                 OnDone onDone) override;
+};
+
+// What the note engine tells the rest of the game: the song's end, its checkpoints, and the
+// rewind's need for the long notes being eaten.
+void ConnectNotes();
+
+}  // namespace purrlo::app

@@ -1,0 +1,322 @@
+#include "notes/song/song_player.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "catalogue/downloads/download_manager.h"
+#include "catalogue/song_files.h"
+#include "catalogue/song_manager.h"
+#include "core/game_system.h"
+#include "core/settings/setting_manager.h"
+#include "core/states/states_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/motion/tweening.h"
+#include "engine/storage/files.h"
+#include "engine/system/time.h"
+#include "services/ads/ad_events.h"
+#include "services/analytics/analytics_manager.h"
+
+// Loading the song's sound, the clock, the start delay, focus, advertisements and the device.
+namespace purrlo::notes {
+namespace {
+
+using catalogue::DownloadManager;
+using core::GameState;
+using core::GameSystem;
+using core::LogLevel;
+
+struct Progress {
+  float songProgress = 0;
+  int currentCheckPoint = 0;
+};
+PerRun<Progress> progress;
+
+void Debug(const std::string& line) {
+  GameSystem::Log(line, LogLevel::Debug);
+}
+
+void Warning(const std::string& line) {
+  GameSystem::Log(line, LogLevel::Warning);
+}
+
+core::StatesManager* States() {
+  return core::StatesManager::Instance();
+}
+
+std::string PreviewName(const core::SongInfo& song) {
+  return song.id + std::string(catalogue::song_files::kPreviewSuffix);
+}
+
+// Where the sound of a song is loaded from: an imported song's own file, the packaged one, or
+// the downloaded one.
+std::string AudioLocation(const core::SongInfo& song) {
+  if (song.isLocal) return DownloadManager::GetFullPathOnPlatform(song.fileAudio);
+  if (song.offlineAudio) return catalogue::song_files::AudioFileOf(song).string();
+  return DownloadManager::GetAudioPathForLoading(song.id);
+}
+
+std::string PreviewLocation(const core::SongInfo& song) {
+  if (song.isLocal) return DownloadManager::GetFullPathOnPlatform(song.filePreview);
+  if (song.offlineAudio) return catalogue::song_files::PreviewFileOf(song).string();
+  return DownloadManager::GetAudioPathForLoading(PreviewName(song));
+}
+
+}  // namespace
+
+void SongPlayer::OnCreate() {
+  if (!Register()) return;
+  GetNode().SetTag(kTag);
+}
+
+void SongPlayer::OnActivate() {
+  Follow(core::StatesManager::OnGameStateChanged,
+         [this](GameState state) { OnGameStateChanged(state); });
+  Follow(core::StatesManager::OnApplicationLoseFocusDuringPlaying, [this] { OnLoseFocus(); });
+  Follow(core::StatesManager::OnApplicationResumeFocusAfterSuspended,
+         [this] { OnFocusBack(true); });
+  Follow(core::StatesManager::OnApplicationResumeFocusAfterNotSuspended,
+         [this] { OnFocusBack(false); });
+  const auto mute = [this] {
+    audioSource.volume = 0;
+    Time::SetScale(0);
+  };
+  const auto unmute = [this] {
+    audioSource.volume = 1;
+    Time::SetScale(1);
+  };
+  Follow(services::AdEvents::FsAdShowSuccess, mute);
+  Follow(services::AdEvents::VideoAdShowSuccess, mute);
+  Follow(services::AdEvents::FsAdFinish, unmute);
+  Follow(services::AdEvents::VideoAdClosed, unmute);
+  Follow(Audio::OnDeviceChanged, [this] { OnAudioDeviceChanged(); });
+}
+
+void SongPlayer::OnFrame() {
+  if (isCountingDownDelayTimeLeft) {
+    _delayTimeLeft -= Time::Delta();
+    if (_delayTimeLeft <= 0) {
+      _delayTimeLeft = 0;
+      isCountingDownDelayTimeLeft = false;
+    }
+  }
+  OnSongPlaying.Raise(playedTime);
+  core::StatesManager* states = States();
+  if (states != nullptr && states->GAMESTATE() == GameState::Playing) {
+    const float songTime = GetSongTime();
+    if (songTime > playedTime) {
+      playedTime = songTime;
+      progress->songProgress = clipLength > 0 ? songTime / clipLength : 0;
+    }
+    if (songTime > 0.1f && recordSongTimeDuringPlaying) songTimeDuringPlaying = songTime;
+  }
+  int& checkPoint = progress->currentCheckPoint;
+  if (checkPoint < static_cast<int>(std::size(timeCheckPoints)) &&
+      playedTime >= static_cast<float>(timeCheckPoints[checkPoint])) {
+    OnSongCheckPoint.Raise(timeCheckPoints[checkPoint]);
+    ++checkPoint;
+  }
+}
+
+// Loading.
+
+void SongPlayer::LoadSongForPlaying(const core::SongInfo& songInfo, OnLoaded onComplete,
+                                    bool forceLoad) {
+  Warning(fmt::format("Loading song audio of {} force load = {}", songInfo.id, forceLoad));
+  audioSource.Seek(0);
+  if (!forceLoad && currentSongInPlay && songInfo.id == currentSongInPlay->id) {
+    if (onComplete) onComplete(true);
+    return;
+  }
+  LoadClipForPlay(songInfo, AudioLocation(songInfo), std::move(onComplete), "from device");
+}
+
+void SongPlayer::LoadSongFromCloud(const core::SongInfo& songInfo, OnLoaded onComplete) {
+  DownloadManager::DownloadAudio(
+      songInfo.fileAudio, catalogue::song_files::GetAudioPath(songInfo.id),
+      GetDownloadId(songInfo.id),
+      [player = Ref<SongPlayer>(*this), songInfo, onComplete](AudioClip clip) {
+        if (!player || !clip) {
+          if (onComplete) onComplete(false);
+          return;
+        }
+        player->TakeClip(songInfo, std::move(clip), "from clouds");
+        if (onComplete) onComplete(true);
+      });
+}
+
+void SongPlayer::LoadClipForPlay(const core::SongInfo& song, std::string location,
+                                 OnLoaded onComplete, std::string_view from) {
+  Warning(GetNode().Name() + " Mp3 path is: " + location);
+  StartRoutine(
+      DownloadManager::LoadAudio(location, [player = Ref<SongPlayer>(*this), song, onComplete,
+                                            from = std::string(from)](AudioClip clip) {
+        const bool isLoaded = player && clip;
+        if (isLoaded) player->TakeClip(song, std::move(clip), from);
+        if (onComplete) onComplete(isLoaded);
+      }));
+}
+
+void SongPlayer::TakeClip(const core::SongInfo& song, AudioClip clip, std::string_view from) {
+  currentSongInPlay = song;
+  currentSongClip = std::move(clip);
+  clipLength = static_cast<float>(currentSongClip.Length());
+  audioSource.SetClip(currentSongClip);
+  audioSource.Play();
+  audioSource.Pause();
+  Warning(GetNode().Name() + " played and paused, clip " +
+          (from == "from clouds" ? "is not null, " : "not null, ") + std::string(from));
+}
+
+void SongPlayer::LoadSongForPreview(const core::SongInfo& songInfo, OnClip onComplete) {
+  const std::string location = PreviewLocation(songInfo);
+  const bool isDownloaded = !songInfo.isLocal && !songInfo.offlineAudio;
+  StartRoutine(DownloadManager::LoadAudio(
+      location, [location, isDownloaded, songInfo, onComplete](AudioClip clip) {
+        if (clip) {
+          if (onComplete) onComplete(std::move(clip));
+          return;
+        }
+        if (!isDownloaded) return;
+        Debug("Can not load audio for preview, file will be deleted:" + location);
+        (void)Files::Remove(catalogue::song_files::GetPreviewPath(songInfo.id));
+      }));
+}
+
+std::string SongPlayer::GetDownloadId(std::string_view songId) {
+  return "songDownload." + std::string(songId);
+}
+
+// The clock.
+
+float SongPlayer::GetSongTime() const {
+  return static_cast<float>(audioSource.Position());
+}
+
+float SongPlayer::GetCurrentSongTime() const {
+  if (!audioSource.GetClip()) {
+    Warning("GetCurrentSongTime:no audioSource");
+    return 0;
+  }
+  const float time = GetSongTime();
+  Debug(fmt::format("GetCurrentSongTime = {}", time));
+  return time;
+}
+
+float SongPlayer::GetPlayedTime() const {
+  Debug(fmt::format("GetPlayedTime:{}", playedTime));
+  return playedTime;
+}
+
+float SongPlayer::GetSongProgress() {
+  return progress->songProgress;
+}
+
+void SongPlayer::ResetProgress() {
+  *progress = {};
+}
+
+float SongPlayer::CurAudioPitch() const {
+  if (std::abs(_curAudioPitch) < 1e-6f) GameSystem::Log("divide by 0", LogLevel::Error);
+  return _curAudioPitch;
+}
+
+// The start delay and playing.
+
+void SongPlayer::PlaySongInDelayTime(float delayTime, std::function<void()> playCallback,
+                                     bool fireSongStartEvent) {
+  _delayTimeLeft = delayTime;
+  isDuringDelay = true;
+  isCountingDownDelayTimeLeft = true;
+  pausedPosition = -1;
+  Debug(fmt::format("Start playing with delay:{}", delayTime));
+  tween::After(*this, delayTime,
+               [this, playCallback = std::move(playCallback), fireSongStartEvent] {
+                 isDuringDelay = false;
+                 isCountingDownDelayTimeLeft = false;
+                 _delayTimeLeft = 0;
+                 if (fireSongStartEvent) services::AnalyticsManager::SongStart();
+                 if (playCallback) playCallback();
+               })
+      .Id(TWEEN_ID_START_DELAY)
+      .RealTime();
+  isGameStarted = true;
+}
+
+void SongPlayer::PlaySong() {
+  Debug("Song playing started");
+  if (!audioSource.GetClip()) GameSystem::Log("Clip is null", LogLevel::Error);
+  if (std::abs(GetSongTime()) < 1e-3f) {
+    Debug("Play Song");
+    audioSource.Play();
+  } else {
+    Debug("Unpause Song");
+    audioSource.Resume();
+  }
+  StartRoutine(FadingAudio(audioSource,
+                           core::SettingManager::GetFloat(core::SettingName::RewindTime),
+                           minimum_sound_fadein, 1));
+  Debug("Test Manager in Gameplay Scene is null");
+}
+
+Routine SongPlayer::FadingAudio(Ref<AudioSource> source, float duration, float start, float end) {
+  if (!source) co_return;
+  source->volume = start;
+  float elapsed = 0;
+  while (source) {
+    if (elapsed >= duration) {
+      source->volume = end;
+      co_return;
+    }
+    elapsed += Time::Delta();
+    const float share = duration > 0 ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1;
+    source->volume = start + share * (end - start);
+    co_await NextFrame();
+  }
+}
+
+// Focus, advertisements and the audio device.
+
+void SongPlayer::OnLoseFocus() {
+  audioSource.volume = 0;
+  audioSource.pitch = 0;
+  recordSongTimeDuringPlaying = false;
+  Warning(fmt::format("On Lose Focus, Song Time During Playing = {}, audio source time = {}",
+                      songTimeDuringPlaying, GetSongTime()));
+}
+
+void SongPlayer::OnFocusBack(bool afterSuspension) {
+  if (afterSuspension) audioSource.volume = 1;
+  recordSongTimeDuringPlaying = true;
+  audioSource.pitch = CurAudioPitch();
+}
+
+void SongPlayer::OnAudioDeviceChanged() {
+  Warning(fmt::format("ON CONFIGURATION CHANGED, audio time = {}, Change Device = {}",
+                      GetSongTime(), true));
+  core::StatesManager* states = States();
+  if (states != nullptr && states->GAMESTATE() == GameState::SelectSong) {
+    Debug("Reselect preview");
+    catalogue::SongManager::ReselectCurrentSong();
+  }
+  if (!currentSongInPlay) {
+    Warning("curernt song in play is null");
+    if (const catalogue::SongRef current = catalogue::SongManager::GetCurrentSongNotNull()) {
+      currentSongInPlay = *current;
+    }
+  }
+  if (!currentSongInPlay) return;
+  catalogue::SongRef song = catalogue::SongManager::GetSongById(currentSongInPlay->id);
+  if (!song) song = std::make_shared<core::SongInfo>(*currentSongInPlay);
+  catalogue::SongManager::LoadSongForPlaying(
+      song,
+      [player = Ref<SongPlayer>(*this)](bool) {
+        if (!player) return;
+        if (player->songTimeDuringPlaying >= 0)
+          player->audioSource.Seek(player->songTimeDuringPlaying);
+        Warning(fmt::format("after reload song, audio time = {}", player->songTimeDuringPlaying));
+      },
+      true, false);
+}
+
+}  // namespace purrlo::notes
