@@ -7,6 +7,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/json.h"
 #include "engine/system/resources.h"
+#include "engine/text/translations.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/themes/theme_manager.h"
 #include "support/test_engine.h"
@@ -79,6 +80,19 @@ TEST_F(ShopCatalogue, EachKindHasUniqueIdsAndTheNamesOfItsLooks) {
     rooms.emplace_back(NameOf(theme));
   }
   EXPECT_EQ(themes, rooms);
+}
+
+// A name that leads nowhere fails quietly in play: a cat without its meow, a room that shows its
+// key.
+TEST_F(ShopCatalogue, TheMeowsAndWordsThatItemsNameArePackaged) {
+  Translations::SetLanguage("English");
+  for (const auto& cat : ShopManager::Characters()) {
+    EXPECT_FALSE(cat->sound.empty()) << cat->id;
+    EXPECT_TRUE(Resources::Exists(cat->sound)) << cat->id << ": " << cat->sound;
+  }
+  for (const auto& theme : ThemeManager::ListThemeData()) {
+    EXPECT_NE(Translations::Find(theme.localizedKey), nullptr) << theme.id;
+  }
 }
 
 TEST_F(ShopCatalogue, UsesEveryWayOfUnlockingWithRoomsAsTheTowersRewards) {

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "engine/base/json.h"
 #include "engine/system/resources.h"
+#include "engine/text/translations.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
@@ -62,10 +64,13 @@ TEST(TowerData, ThePackagedTowerHoldsTogether) {
   TowerData& tower = TowerData::Packaged();
   ASSERT_EQ(tower.floors.size(), 7u);
 
-  std::set<std::string> themes;
-  Resources::ReadJson("Json/Rooms.json", [&themes](const Json& json) {
-    for (const auto& [theme, room] : json.at("rooms").items()) themes.insert(theme);
+  // Each room's preview, by its theme.
+  std::map<std::string, std::string> previews;
+  Resources::ReadJson("Json/Rooms.json", [&previews](const Json& json) {
+    for (const auto& [theme, room] : json.at("rooms").items()) previews[theme] = room.at("preview");
   });
+  Translations::SetLanguage("English");
+  const auto isWorded = [](const std::string& key) { return Translations::Find(key) != nullptr; };
 
   std::set<std::string> floorIds;
   std::set<std::string> slotIds;
@@ -78,8 +83,9 @@ TEST(TowerData, ThePackagedTowerHoldsTogether) {
     EXPECT_TRUE(floorIds.insert(floor.id).second);
     EXPECT_GT(floor.requiredStar, lastStars);
     lastStars = floor.requiredStar;
-    EXPECT_FALSE(floor.title.empty());
-    EXPECT_TRUE(themes.contains(floor.themeReward)) << floor.themeReward;
+    EXPECT_TRUE(isWorded(floor.title)) << floor.title;
+    ASSERT_TRUE(previews.contains(floor.themeReward)) << floor.themeReward;
+    EXPECT_EQ(floor.previewTheme, previews[floor.themeReward]);
     rewards.push_back(floor.themeReward);
     EXPECT_GE(floor.decorationSlots.size(), 4u);
     EXPECT_EQ(floor.characterSlots.size(), 2u);
@@ -91,12 +97,14 @@ TEST(TowerData, ThePackagedTowerHoldsTogether) {
       for (const meta::DecorationData& decoration : slot.decorations) {
         EXPECT_TRUE(ownedIds.insert(decoration.id).second) << decoration.id;
         EXPECT_FALSE(decoration.decorationAsset.empty()) << decoration.id;
+        EXPECT_TRUE(isWorded(decoration.localizedKey)) << decoration.id;
         EXPECT_EQ(decoration.itemType, core::ListItemType::Decoration);
       }
     }
     for (const meta::CharacterSlotData& place : floor.characterSlots) {
       EXPECT_TRUE(place.id.starts_with(floor.id + "_")) << place.id;
       EXPECT_TRUE(ownedIds.insert(place.id).second) << place.id;
+      EXPECT_TRUE(isWorded(place.localizedKey)) << place.id;
     }
   }
   // A dependency names an earlier slot of its own floor, so that it can always be met.
