@@ -178,7 +178,9 @@ void SongManager::SetEndlessMode(bool isEndless) {
   SettingManager::SetBool(SettingName::IsEndless, isEndless);
 }
 
+// Only the song screen takes an imported song; with none open, nothing is imported.
 void SongManager::ImportSong(const std::string& filePath) {
+  if (!onSongImported.HasListeners()) return;
   onSongImported.Raise(*AddLocalSong(filePath));
 }
 
