@@ -103,8 +103,8 @@ void SongManager::SetCurrentSong(const SongRef& song) {
 void SongManager::SelectSong(const SongRef& song) {
   if (!song) return;
   Songs().currentlySelectedSong = song;
-  PreviewManager::RequestPreview(*song, false);
   OnSongSelected.Raise(*song);
+  PreviewManager::RequestPreview(*song, false);
 }
 
 void SongManager::SelectSong(const SongRef& song, std::string_view category) {
