@@ -92,6 +92,11 @@ TEST_F(PreviewManagerTest, AStoredPreviewPlaysAtOnceFadingInOverTwoSecondsAndLoo
   PreviewManager::RequestPreview(packaged, false);
   EXPECT_EQ(source.GetClip().Name(), "can_can_preview");
   EXPECT_THAT(heard, ElementsAre("stop stored"));
+
+  // Remote data may rename a packaged preview, but not to a file outside the packaged sounds.
+  packaged.filePreview = "../audio/songs/can_can_preview.mp3";
+  PreviewManager::RequestPreview(packaged, false);
+  EXPECT_EQ(Playing(), nullptr);
 }
 
 TEST_F(PreviewManagerTest, APreviewDownloadsOnceAndPlaysWhenItArrives) {
