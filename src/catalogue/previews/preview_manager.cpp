@@ -67,9 +67,10 @@ void PreviewManager::RequestPreview(const SongInfo& songInfo, bool showError) {
     manager->StartPlayingPreview(std::move(clip));
     return;
   }
+  // What plays now goes on until this one is here; asked for offline, it still is the last one
+  // asked for, and no older download replaces what plays.
+  state->wantedSongId = songInfo.id;
   if (Device::Current().reachability != Reachability::None) {
-    // What plays now goes on until this one is here.
-    state->wantedSongId = songInfo.id;
     DownloadPreviewAudio(songInfo);
     return;
   }
