@@ -44,9 +44,11 @@ void CatVFX::OnEatingFinished(const EatenNote& note) {
 }
 
 Particles& CatVFX::SpawnVfx(const EatenNote& note, Vec2 position) {
-  Node& node = vfxHolder_.AddChild("EatVfx");
+  const std::string& effect = EffectFor(note);
+  // Named after its effect, for whoever lists the scene.
+  Node& node = vfxHolder_.AddChild(effect);
   node.SetWorldPosition(position);
-  return node.Add<Particles>(ParticleEffect::Load(EffectFor(note)),
+  return node.Add<Particles>(ParticleEffect::Load(effect),
                              Particles::Options{.destroysNode = true});
 }
 
