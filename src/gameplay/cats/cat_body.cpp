@@ -1,6 +1,5 @@
 #include "gameplay/cats/cat_body.h"
 
-#include "engine/draw/sprite_view.h"
 #include "engine/particles/particles.h"
 #include "gameplay/cats/cat_looks.h"
 #include "gameplay/cats/character_special_actions.h"
@@ -20,7 +19,8 @@ SkeletonComponent& AddSkeleton(Node& body, const char* name, const std::string& 
   return node.Add<SkeletonComponent>(node.Add<Skeleton>(rig), isInterface);
 }
 
-CharacterAnimation& AddAnimation(Node& body, bool isInterface, bool naps) {
+CharacterAnimation& AddAnimation(Node& body, bool isInterface, bool naps,
+                                 CharacterAnimation::Role role) {
   const CatLooks& looks = CatLooks::Packaged();
   SkeletonComponent& character1 = AddSkeleton(body, "Character1", looks.group1Rig, isInterface);
   SkeletonComponent& character2 = AddSkeleton(body, "Character2", looks.group2Rig, isInterface);
@@ -30,7 +30,8 @@ CharacterAnimation& AddAnimation(Node& body, bool isInterface, bool naps) {
     specialActions = &node.Add<CharacterSpecialActions>(node.Add<Skeleton>(looks.relaxRig),
                                                         looks.idleToRelax, looks.relax);
   }
-  return body.Add<CharacterAnimation>(character1, character2, looks.animations, specialActions);
+  return body.Add<CharacterAnimation>(character1, character2, looks.animations, specialActions,
+                                      role);
 }
 
 Node& AddSkinChangeEffect(Node& body) {
@@ -45,20 +46,17 @@ Node& AddSkinChangeEffect(Node& body) {
 }  // namespace
 
 CharacterAnimation& BuildCatView(Node& parent, const CatViewSetup& setup) {
-  CharacterAnimation& animation =
-      AddAnimation(parent.AddChild("Cat"), setup.isInterface, setup.naps);
-  animation.gameplay = false;
-  animation.loading = setup.loading;
-  return animation;
+  return AddAnimation(parent.AddChild("Cat"), setup.isInterface, setup.naps,
+                      {.gameplay = false, .loading = setup.loading});
 }
 
 CatBody BuildGameplayCatBody(Node& cat, bool isLeft) {
   Node& body = cat.AddChild("Body");
-  CharacterAnimation& animation = AddAnimation(body, false, true);
-  auto& feet = body.AddChild("Feet").Add<SpriteView>(CatLooks::Packaged().feetSprite);
+  CharacterAnimation& animation = AddAnimation(body, false, true, {});
   CatFaceAnimation& oldFace = BuildOldCatFace(body);
   Node& effects = body.AddChild("EatVfx");
-  auto& skin = body.Add<CatSkinSetup>(animation, AddSkinChangeEffect(body), feet, isLeft);
+  // No feet sprite: the rigs draw their own feet, which jump with the cat.
+  auto& skin = body.Add<CatSkinSetup>(animation, AddSkinChangeEffect(body), nullptr, isLeft);
   auto& vfx = body.Add<CatVFX>(effects, isLeft, kStarEffect);
   return {animation, skin, vfx, oldFace};
 }

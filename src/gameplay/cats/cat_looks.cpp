@@ -44,7 +44,6 @@ CatLooks Read() {
     looks.relaxRig = json.at("relaxRig").get<std::string>();
     looks.idleToRelax = json.at("relaxAnimations").at("idleToRelax").get<std::string>();
     looks.relax = json.at("relaxAnimations").at("relax").get<std::string>();
-    looks.feetSprite = json.at("feetSprite").get<std::string>();
     // The file counts design pixels downward.
     looks.mouthPoint = json.at("mouthPoint").get<Vec2>() * Vec2(1, -1) / kPixelsPerUnit;
   });

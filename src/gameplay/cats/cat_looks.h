@@ -39,7 +39,6 @@ struct CatLooks {
   std::string entrance;
   std::string ending;
   std::string endingIdle;
-  std::string feetSprite;
   // World units from the feet, y up.
   Vec2 mouthPoint{0};
 

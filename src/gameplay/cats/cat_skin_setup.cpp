@@ -41,7 +41,7 @@ void CatSkinSetup::UpdateCatSkin(const meta::CharacterData& character) {
                     LogLevel::Error);
     return;
   }
-  feetSprite_.color = character.feetColor;
+  if (feetSprite_) feetSprite_->color = character.feetColor;
 }
 
 void CatSkinSetup::SetCatSkin(const meta::CharacterData& character, bool skipEffect) {

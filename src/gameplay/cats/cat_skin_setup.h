@@ -8,12 +8,13 @@
 
 namespace purrlo::gameplay {
 
-// Puts the chosen character on one gameplay cat: the colour of its feet, its family's skeleton and
-// its skin, with a puff of smoke when the cat changes. It starts in the character that the shop
-// remembers for its side, and follows the shop's changes for that side.
+// Puts the chosen character on one gameplay cat: its family's skeleton and its skin, and the colour
+// of a feet sprite where there is one, with a puff of smoke when the cat changes. It starts in the
+// character that the shop remembers for its side, and follows the shop's changes for that side.
 class CatSkinSetup : public Component {
  public:
-  CatSkinSetup(CharacterAnimation& character, Node& spawnVfx, SpriteView& feetSprite, bool isLeft)
+  // The rigs draw their own feet, so a cat has a feet sprite only to stand on something else.
+  CatSkinSetup(CharacterAnimation& character, Node& spawnVfx, SpriteView* feetSprite, bool isLeft)
       : character_(character), spawnVfx_(spawnVfx), feetSprite_(feetSprite), isLeft_(isLeft) {}
 
   CharacterAnimation* CharacterAnim() const { return character_.Get(); }
@@ -37,7 +38,7 @@ class CatSkinSetup : public Component {
 
   Ref<CharacterAnimation> character_;
   Ref<Node> spawnVfx_;
-  SpriteView& feetSprite_;
+  Ref<SpriteView> feetSprite_;
   bool isLeft_;
 };
 

@@ -15,11 +15,13 @@ using core::LogLevel;
 
 CharacterAnimation::CharacterAnimation(SkeletonComponent& character1, SkeletonComponent& character2,
                                        CatAnimationNames names,
-                                       CharacterSpecialActions* specialActions)
+                                       CharacterSpecialActions* specialActions, Role role)
     : character1_(character1),
       character2_(character2),
       names_(std::move(names)),
-      specialActions_(specialActions) {}
+      specialActions_(specialActions),
+      gameplay(role.gameplay),
+      loading(role.loading) {}
 
 void CharacterAnimation::OnCreate() {
   character1_.GetNode().SetActive(false);

@@ -41,13 +41,19 @@ class CharacterAnimation : public Component {
   // The least real time between two actions of the idle loop.
   static constexpr float kLeastIdleActionGapSeconds = 1;
 
+  // What a view is for, from its first moment.
+  struct Role {
+    // One of the two cats in play, which follows the game state and its bites by itself.
+    bool gameplay = true;
+    // Shows the loading loop when it begins.
+    bool loading = false;
+  };
+
   // `specialActions` is the napping figure, for views that show the end of a song.
   CharacterAnimation(SkeletonComponent& character1, SkeletonComponent& character2,
-                     CatAnimationNames names, CharacterSpecialActions* specialActions = nullptr);
+                     CatAnimationNames names, CharacterSpecialActions* specialActions, Role role);
 
   // Set by the template that builds the view.
-  bool gameplay = true;
-  bool loading = false;
   float idleActionInterval = 15;
   float idleActionDelay = 0;
   // While the game is in one of these, the idle loop goes on.
@@ -151,6 +157,8 @@ class CharacterAnimation : public Component {
   SkeletonComponent& character2_;
   CatAnimationNames names_;
   CharacterSpecialActions* specialActions_;
+  const bool gameplay;
+  const bool loading;
   SkeletonComponent* activeCharacter_ = nullptr;
   std::optional<meta::CharacterData> data_;
   TriggerConnections connections_;

@@ -14,10 +14,8 @@ using testing::HasSubstr;
 using CatSkin = GameplayCat;
 
 TEST_F(CatSkin, TheCatWearsTheShopsCatOfItsSideAndFollowsOnlyThatSide) {
-  const SpriteView& feet = *cat->Find("Feet")->Get<SpriteView>();
   Node& puff = *cat->Find("SkinChange");
   EXPECT_EQ(Animation().CatSkinData()->id, "Brown_Cat");
-  EXPECT_EQ(feet.color, Cat("Brown_Cat").feetColor);
   EXPECT_FALSE(puff.IsActive());
 
   ShopManager::UpdateCurrentCharacter(Cat("Black_Cat"), false);
@@ -25,10 +23,8 @@ TEST_F(CatSkin, TheCatWearsTheShopsCatOfItsSideAndFollowsOnlyThatSide) {
   EXPECT_EQ(Animation().CatSkinData()->id, "Brown_Cat");
   EXPECT_FALSE(puff.IsActive());
 
-  // Pebble has grey socks.
   ShopManager::UpdateCurrentCharacter(Cat("Cat1_Grey"), true);
   EXPECT_EQ(Animation().CatSkinData()->id, "Cat1_Grey");
-  EXPECT_EQ(feet.color, Cat("Cat1_Grey").feetColor);
   EXPECT_FALSE(puff.IsActive());
   game.Step();
   EXPECT_TRUE(puff.IsActive());

@@ -220,5 +220,22 @@ TEST_F(CatAnimation, TheIdleLoopRestsASecondBetweenActionsAndEndsWithTheIdleStat
   }
 }
 
+TEST_F(CatAnimation, AViewOutsidePlayShowsNothingUntilDressedAndThenOnlyWhatItIsTold) {
+  gameplay::CharacterAnimation& cell =
+      gameplay::BuildCatView(Scenes::Current(), {.isInterface = true, .loading = true});
+  game.Step();
+  EXPECT_TRUE(cell.IsLoaded());
+  EXPECT_FALSE(cell.ActiveCharacter().GetNode().IsActive());
+  EXPECT_EQ(cell.ActiveCharacter().Playing(0).animation, "loading");
+
+  ASSERT_TRUE(cell.SetSkin(Cat("Black_Cat")));
+  EXPECT_TRUE(cell.ActiveCharacter().GetNode().IsActive());
+  cell.SetColor(Color::Hex(0x808080));
+  EXPECT_EQ(cell.ActiveCharacter().GetSkeleton().color, Color::Hex(0x808080));
+  cell.CryLoudly();
+  Play();
+  EXPECT_EQ(cell.ActiveCharacter().Playing(0).animation, "cry");
+}
+
 }  // namespace
 }  // namespace purrlo::test
