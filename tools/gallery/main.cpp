@@ -25,6 +25,7 @@ Pages AllPages() {
   AddWidgetPages(pages);
   AddWorldPages(pages);
   AddCatPages(pages);
+  AddPlayCatPages(pages);
   AddFoodPages(pages);
   AddPropPages(pages);
   AddEffectPages(pages);

@@ -19,6 +19,7 @@ struct Page {
 using Pages = std::vector<Page>;
 
 void AddCatPages(Pages& pages);
+void AddPlayCatPages(Pages& pages);
 void AddEffectPages(Pages& pages);
 void AddFoodPages(Pages& pages);
 void AddPopupPages(Pages& pages);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/records/note_theme_so.h"
+#include "engine/base/ref.h"
+#include "engine/particles/particles.h"
+#include "engine/scene/component.h"
+#include "gameplay/cats/eaten_note.h"
+#include "gameplay/cats/praise_word.h"
+
+namespace purrlo::gameplay {
+
+// What flies from one cat's mouth as it eats: crumbs of the food, in its lane's colour, a burst of
+// stars for a star, and the praise word. Bites and feasts end by themselves; the munching of a
+// long note goes on until the note leaves the mouth or play stops. Every effect removes itself
+// once its last particle is gone.
+class CatVFX : public Component {
+ public:
+  CatVFX(Node& vfxHolder, bool isLeft, std::string starVfx)
+      : vfxHolder_(vfxHolder), isLeft_(isLeft), starVfx_(std::move(starVfx)) {}
+
+  // The cat's praise word. Until it has one, a cat eats without words.
+  void UsePraiseWord(PraiseWord* textFx) { textFx_ = textFx; }
+
+  // The mouth bit a note that wants its effect, at `eatPosition` in the world.
+  void OnEatingStarted(const EatenNote& note, Vec2 eatPosition);
+  // A note left the mouth.
+  void OnEatingFinished(const EatenNote& note);
+
+  Particles& SpawnVfx(const EatenNote& note, Vec2 position);
+  void ShowTextFx(const EatenNote& note);
+  void StopAllVFX();
+
+  // The munching effects still under way.
+  const std::vector<Ref<Particles>>& EatLongVfxs() const { return eatLongVfxs_; }
+
+ private:
+  void OnActivate() override;
+
+  core::ThemeColor LaneColour(core::CatIndex cat) const;
+  const std::string& EffectFor(const EatenNote& note) const;
+
+  Node& vfxHolder_;
+  bool isLeft_;
+  std::string starVfx_;
+  PraiseWord* textFx_ = nullptr;
+  std::vector<Ref<Particles>> eatLongVfxs_;
+};
+
+}  // namespace purrlo::gameplay
