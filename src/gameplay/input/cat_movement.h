@@ -26,7 +26,6 @@ class CatMovement : public Component {
 
   // `basket` stands on the cat's head, and is hidden until the cats have earned it.
   explicit CatMovement(bool isLeft, Ref<Node> basket = {}) : isLeft(isLeft), basket(basket) {}
-  virtual ~CatMovement() = default;
 
   // Each time the cat turns, with the horizontal scale of its body: -1 facing left, else 1.
   Event<float> OnTurn;

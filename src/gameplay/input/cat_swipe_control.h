@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/states/game_state.h"
 #include "core/ui/canvas_util.h"
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
