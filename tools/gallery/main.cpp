@@ -26,6 +26,7 @@ Pages AllPages() {
   AddWorldPages(pages);
   AddCatPages(pages);
   AddFoodPages(pages);
+  AddFallingPages(pages);
   AddPropPages(pages);
   AddEffectPages(pages);
   AddRoomPages(pages);

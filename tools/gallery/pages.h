@@ -20,6 +20,7 @@ using Pages = std::vector<Page>;
 
 void AddCatPages(Pages& pages);
 void AddEffectPages(Pages& pages);
+void AddFallingPages(Pages& pages);
 void AddFoodPages(Pages& pages);
 void AddPopupPages(Pages& pages);
 void AddPropPages(Pages& pages);
