@@ -54,7 +54,7 @@ class EatableMove : public Component {
 
   bool IsMovingFast() const { return isMovingFast; }
   void SetIsMovingFast(bool isFast) { isMovingFast = isFast; }
-  bool IsRewinding() const;
+  bool IsRewinding() const { return isRewinding; }
   bool IsResyncAllowed() const { return isResync; }
   bool AlreadySyncedOnce() const { return alreadySyncedOnce; }
   float MoveFastSpeed() const { return moveFastSpeed; }
@@ -89,7 +89,7 @@ class EatableMove : public Component {
   float sinceTrace = 0;
   // Renewed to end the rewind tween and the delayed resync of this life.
   Scope pending_;
-  double rewindEndsAt = -1;
+  bool isRewinding = false;
 };
 
 }  // namespace purrlo::notes

@@ -69,7 +69,7 @@ class EatableObject : public Component {
   virtual void OnCollidingWithFLoor();
   virtual void TryRelease();
   void DelayedHitEffect();
-  virtual void OnExitCollidingWithCat(SpriteView& catMouth) {}
+  virtual void OnExitCollidingWithCat(SpriteView& /*catMouth*/) {}
   void SetLayer(std::string_view layerName, int sortingOrder);
   virtual void IncreaseMove();
   virtual void Disable();
@@ -86,6 +86,8 @@ class EatableObject : public Component {
   bool IsCheckingEndSong() const { return isCheckingEndSong; }
   bool FloorHit() const { return floorHit; }
   virtual bool IsLong() const { return false; }
+  // A star breaks on the floor in its own way.
+  virtual bool IsStar() const { return false; }
   const core::NoteRef& NoteData() const { return noteData; }
   core::CatIndex CatIndex() const { return catIndex; }
   const core::NoteThemeSO* Theme() const { return theme; }
@@ -98,6 +100,7 @@ class EatableObject : public Component {
   void ForgetLife();
 
  protected:
+  void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
 

@@ -64,7 +64,7 @@ class LongNote : public EatableObject {
   Box GetColliderBound() const;
   void OnTakenFromPool();
   void OnReleaseToPool();
-  void SetPool(LongNotePool& pool) { this->pool = pool; }
+  void SetPool(LongNotePool& home);
 
   int LayerCount() const { return layerCount; }
   bool IsHittingCat() const { return isHittingCat; }
@@ -104,6 +104,8 @@ class LongNote : public EatableObject {
   void AddScore(int points);
 
   BoxCollider* parentBoxCollider;
+  // The size the template gave the trigger: its width, and its least height.
+  Vec2 colliderSize{0};
   PieceTemplate baseLayerTemplate;
   PieceTemplate midLayerTemplate;
   PieceTemplate candyLineTemplate;

@@ -32,7 +32,7 @@ class LongNoteMidLayer : public Component {
   void TryRelease();
   void OnTakenFromPool();
   void OnReleaseToPool();
-  void SetPool(MidLayerPool& pool) { this->pool = pool; }
+  void SetPool(MidLayerPool& home);
 
   bool IsUITexture() const { return isUITexture; }
   void SetIsUITexture(bool isShown);

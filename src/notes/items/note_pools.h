@@ -48,6 +48,7 @@ class NotePoolBase : public Component {
  private:
   void OnActivate() override;
 
+  virtual void OnCreated(T& item) = 0;
   virtual void OnTaken(T& item) = 0;
   virtual void OnParked(T& item) = 0;
   T& Create();
@@ -72,6 +73,7 @@ class ShortNotePool : public NotePoolBase<ShortNote> {
 
  private:
   bool IsLogging() const override { return isDebug; }
+  void OnCreated(ShortNote& note) override;
   void OnTaken(ShortNote& note) override;
   void OnParked(ShortNote& note) override;
 
@@ -92,6 +94,7 @@ class LongNotePool : public NotePoolBase<LongNote> {
 
  private:
   bool IsLogging() const override { return isDebug; }
+  void OnCreated(LongNote& note) override;
   void OnTaken(LongNote& note) override;
   void OnParked(LongNote& note) override;
 
@@ -112,6 +115,7 @@ class MidLayerPool : public NotePoolBase<LongNoteMidLayer> {
 
  private:
   bool IsLogging() const override { return isDebug; }
+  void OnCreated(LongNoteMidLayer& layer) override;
   void OnTaken(LongNoteMidLayer& layer) override;
   void OnParked(LongNoteMidLayer& layer) override;
 };

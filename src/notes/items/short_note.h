@@ -21,7 +21,7 @@ class ShortNote : public EatableObject {
   void OnCollidingWithCat(SpriteView& catMouth) override;
   void TryRelease() override;
 
-  void SetPool(ShortNotePool& pool) { this->pool = pool; }
+  void SetPool(ShortNotePool& home);
   void OnTakenFromPool();
   bool IsHeavy() const { return isHeavy; }
 
