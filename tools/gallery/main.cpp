@@ -27,8 +27,10 @@ Pages AllPages() {
   AddCatPages(pages);
   AddPlayCatPages(pages);
   AddFoodPages(pages);
+  AddFallingPages(pages);
   AddPropPages(pages);
   AddEffectPages(pages);
+  AddGameplayPages(pages);
   AddRoomPages(pages);
   AddPopupPages(pages);
   AddPromotionPages(pages);

@@ -21,7 +21,8 @@ constexpr float kSecondsFromLossToMissed = 0.5f;
 // Design pixels.
 constexpr float kHeartSize = 96;
 constexpr float kHeartSpacing = 16;
-constexpr Vec2 kFirstHeart{48, -48};
+// The left one, from the top left corner.
+constexpr Vec2 kLeftHeart{48, -48};
 
 core::StatesManager* States() {
   return core::StatesManager::Instance();
@@ -126,9 +127,11 @@ Health& BuildHealth(Node& root) {
   row.SetTag(Health::kTag);
   row.SetActive(false);
   std::vector<Image*> hearts;
+  // The first heart to go is the one on the right, so the row shrinks toward the corner.
   for (int i = 0; i < Health::kHearts; ++i) {
     Node& heart = row.AddChild(fmt::format("HP{}", i + 1));
-    const Vec2 offset = kFirstHeart + Vec2((kHeartSize + kHeartSpacing) * i, 0);
+    const int fromLeft = Health::kHearts - 1 - i;
+    const Vec2 offset = kLeftHeart + Vec2((kHeartSize + kHeartSpacing) * fromLeft, 0);
     heart.Rect().Place(anchor::kTopLeft, offset, Vec2(kHeartSize));
     auto& image = heart.Add<Image>("props/heart_full");
     image.keepsAspect = true;

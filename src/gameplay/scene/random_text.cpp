@@ -17,8 +17,8 @@ constexpr float kHideSeconds = 0.1f;
 constexpr float kOvershoot = 1.1f;
 
 // Design pixels. It rests at half this size and pulses to one and a half times it.
-constexpr float kTextSize = 96;
-constexpr float kOutline = 10;
+constexpr float kTextSize = 80;
+constexpr float kOutline = 12;
 constexpr Color kInk = Color::Hex(0x43283c);
 // Above the cats and the food.
 constexpr Sorting kAboveTheCats{100, 0};

@@ -15,8 +15,7 @@ namespace purrlo::gameplay {
 // when the song ends records them as the song's bests. The stored bests and the star total are
 // the catalogue's, whose operations this class inherits, so that above the catalogue there is one
 // ScoresManager to ask. A manager, made at start-up and kept across scene loads.
-class ScoresManager : public core::SingleInstance<ScoresManager>,
-                      public catalogue::ScoresManager {
+class ScoresManager : public core::SingleInstance<ScoresManager>, public catalogue::ScoresManager {
  public:
   static inline Event<int> OnPlayerScoreThisSongChanged;
   static inline Event<int> OnPlayerStarScoreThisSongChanged;

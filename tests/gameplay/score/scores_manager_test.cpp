@@ -64,7 +64,8 @@ class SongScore : public testing::Test {
     song.offlineAudio = true;
     song.fileAudio = "songs/test_metronome.mp3";
     bool loaded = false;
-    player->LoadSongForPlaying(song, [&loaded](bool isLoaded) { loaded = isLoaded; }, false);
+    player->LoadSongForPlaying(
+        song, [&loaded](bool isLoaded) { loaded = isLoaded; }, false);
     game.Step();
     ASSERT_TRUE(loaded);
   }
@@ -147,7 +148,8 @@ TEST_F(SongScore, TheLastNoteReachedIsTheFurthestOneOfThePlay) {
   LoadSong();
   ASSERT_TRUE(states->ChangeToHome(false));
   EXPECT_EQ(scores->Get_Song_PlayTime_Midi(), 0);
-  EXPECT_THAT(game.LogLines(), Contains(HasSubstr("Missing case for last note. Current state = Home")));
+  EXPECT_THAT(game.LogLines(),
+              Contains(HasSubstr("Missing case for last note. Current state = Home")));
 
   // One second of start delay, then 2.2 s of the song: the note at 2 s is the last one reached.
   Play();
@@ -170,6 +172,17 @@ TEST_F(SongScore, TheLastNoteReachedIsTheFurthestOneOfThePlay) {
   Change(GameState::Playing);
   Change(GameState::Complete);
   EXPECT_EQ(scores->Get_Song_PlayTime_Midi(), 5);
+}
+
+// The game makes the manager at start-up, and the reports read its counts.
+TEST(ScoresInTheGame, TheReportsReadTheCountsOfTheSongBeingPlayed) {
+  TestGame game;
+  ASSERT_TRUE(game.WaitUntil([] { return ScoresManager::Instance() != nullptr; }, 10));
+  ScoresManager& scores = *ScoresManager::Instance();
+  scores.AddScoreCurrentSong(7);
+  scores.AddStarScoreCurrentSong(2);
+  EXPECT_EQ(services::GameFacts::Current().Score(), 7);
+  EXPECT_EQ(services::GameFacts::Current().StarScore(), 2);
 }
 
 }  // namespace
