@@ -57,7 +57,8 @@ void LaunchGame() {
   core::LogRecorder::Start();
   ConnectFloors();
   Scenes::Register({.name = "Loading", .build = BuildLoadingScene});
-  Scenes::Register({.name = "Main", .build = BuildMainScene});
+  Scenes::Register(
+      {.name = "Main", .build = BuildMainScene, .preparations = MainScenePreparations()});
   Scenes::Load("Loading");
 }
 

@@ -1,5 +1,6 @@
 #include "app/game_state_effects.h"
 
+#include "gameplay/scene/gameplay_scene_manager.h"
 #include "notes/song/song_player.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -59,6 +60,11 @@ double GameStateEffects::AudioTime() {
 
 void GameStateEffects::OnSongEnd() {
   AnalyticsManager::SongEnd();
+}
+
+int GameStateEffects::LivesLeft() {
+  const gameplay::GameplaySceneManager* manager = gameplay::GameplaySceneManager::Instance();
+  return manager != nullptr ? manager->CurrentLifes() : 0;
 }
 
 }  // namespace purrlo::app

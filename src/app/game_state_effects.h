@@ -14,6 +14,7 @@ class GameStateEffects : public core::StateEffects {
   void AfterPlaying() override;
   void BeforeRestart() override;
   void OnSongEnd() override;
+  int LivesLeft() override;
   double PlayingTime() override;
   double AudioTime() override;
 };

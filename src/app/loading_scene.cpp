@@ -2,22 +2,25 @@
 
 #include "app/managers.h"
 #include "app/splash_scene.h"
+#include "catalogue/song_manager.h"
 #include "core/popups/back_press_handler.h"
 #include "core/popups/popup_manager.h"
+#include "engine/base/per_run.h"
+#include "engine/draw/atlas.h"
+#include "engine/draw/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/application.h"
-#include "gameplay/scene/health.h"
-#include "gameplay/scene/impact_audio.h"
-#include "notes/note_engine.h"
+#include "gameplay/world/gameplay_world.h"
 #include "screens/loading/loading_layout.h"
+#include "screens/popups/update_file_text_layout.h"
 
 namespace purrlo::app {
 namespace {
 
-// Where the notes reach the cats' mouths, in world units.
-constexpr float kSyncBarY = -1.0f;
+using catalogue::SongManager;
 
-// The back key asks whether to leave the game, and leaves it when the player says so.
+// The back key asks whether to leave the game, and leaves it when the player says so. The home
+// screen will take this over.
 class AskToQuit : public Component, public core::IBackPressListener {
  private:
   void OnActivate() override { core::BackPressHandler::AddListener(*this, WhileActive()); }
@@ -29,6 +32,29 @@ class AskToQuit : public Component, public core::IBackPressListener {
     return false;
   }
 };
+
+// Readies the current song for play as the scene starts, or else the catalogue's first song. The
+// home screen will take this over.
+class LoadCurrentSong : public Component {
+ private:
+  void OnStart() override {
+    if (!SongManager::IsInitialized()) return;
+    SongManager::LoadSongForPlaying(
+        SongManager::GetCurrentSong(),
+        [](bool isLoaded) {
+          if (isLoaded) return;
+          SongManager::SetCurrentSong(SongManager::GetFirstSong());
+          SongManager::LoadSongForPlaying(SongManager::GetCurrentSong(), {}, false, true);
+        },
+        false, true);
+  }
+};
+
+// The atlases read ahead while the loading screen still shows, held until the scene holds them.
+struct HeldSheets {
+  std::vector<std::shared_ptr<const Atlas>> atlases;
+};
+PerRun<HeldSheets> heldSheets;
 
 }  // namespace
 
@@ -42,12 +68,22 @@ void BuildLoadingScene(Node& root) {
   });
 }
 
+// The room in use is known only once the start-up has read the themes.
+std::vector<std::function<void()>> MainScenePreparations() {
+  return {[] {
+    for (const std::string& sheet : gameplay::GameplayWorldSheets()) {
+      std::shared_ptr<const Atlas> atlas = Atlas::Load(sheet);
+      atlas->Preload();
+      heldSheets->atlases.push_back(std::move(atlas));
+    }
+  }};
+}
+
 void BuildMainScene(Node& root) {
-  screens::BuildWaitingRoom(root);
-  Node& world = root.AddChild("World");
-  notes::BuildNoteEngine(world, kSyncBarY);
-  gameplay::BuildImpactAudio(world);
-  gameplay::BuildHealth(root);
+  gameplay::BuildGameplayWorld(root);
+  heldSheets->atlases.clear();
+  screens::BuildUpdateFileText(AddCanvas(root, "Notices"));
+  root.Add<LoadCurrentSong>();
   root.Add<AskToQuit>();
 }
 

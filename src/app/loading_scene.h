@@ -1,12 +1,17 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/scene/node.h"
 
 namespace purrlo::app {
 
 // The first scene: the splash picture, whose start-up takes the game to "Main".
 void BuildLoadingScene(Node& root);
-// For now the room with the two cats, waiting for their songs.
+// The scene of play: the room, the two cats and their songs.
 void BuildMainScene(Node& root);
+// What "Main" reads ahead while the loading screen shows.
+std::vector<std::function<void()>> MainScenePreparations();
 
 }  // namespace purrlo::app

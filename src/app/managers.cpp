@@ -9,6 +9,7 @@
 #include "core/sound/general_sfx_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/states/states_manager.h"
+#include "gameplay/input/input_manager.h"
 #include "gameplay/score/scores_manager.h"
 #include "meta/daily_reward/daily_reward_manager.h"
 #include "meta/shop/shop_manager.h"
@@ -78,6 +79,12 @@ void BuildInitializeServices(Node& parent) {
   parent.AddChild("InitializeServices").Add<services::InitializeServices>();
 }
 
+// Nothing reads its slots yet, so it sorts no touches; the home canvas's left area will be its
+// divide.
+void BuildInputManager(Node& parent) {
+  parent.AddChild("InputManager").Add<gameplay::InputManager>(false, [] { return nullptr; });
+}
+
 }  // namespace
 
 void BuildFirstManagers(Node& parent) {
@@ -103,6 +110,7 @@ std::vector<SplashScene::Template> ManagerTemplates() {
       BuildPreviewManager,
       notes::BuildMidiLoader,
       gameplay::BuildScoresManager,
+      BuildInputManager,
       services::BuildDeepLinkManager,
       services::BuildZuboPassport,
       BuildInitializeServices,

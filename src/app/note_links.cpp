@@ -5,6 +5,7 @@
 #include "catalogue/downloads/download_manager2.h"
 #include "core/states/states_manager.h"
 #include "engine/base/per_run.h"
+#include "gameplay/scene/gameplay_scene_manager.h"
 #include "notes/chart/helper_note_format.h"
 #include "notes/chart/midi_loader.h"
 #include "notes/song/song_player.h"
@@ -45,7 +46,15 @@ void GameSongDeck::LoadAudio(const core::SongInfo& song, const std::filesystem::
   player->LoadSongForPlaying(song, std::move(onDone), forceLoad);
 }
 
+double CatsEatingNotes::LongestEatingNoteMilliseconds() {
+  const gameplay::GameplaySceneManager* manager = gameplay::GameplaySceneManager::Instance();
+  if (manager == nullptr) return 0;
+  return std::max(manager->GetLeftCatEatingNoteDurationMS(),
+                  manager->GetRightCatEatingNoteDurationMS());
+}
+
 void ConnectNotes() {
+  notes::EatingNotes::Use(std::make_unique<CatsEatingNotes>());
   catalogue::SongDeck::Use(std::make_unique<GameSongDeck>());
   catalogue::DownloadManager2::UseChartReader(
       [](const core::SongInfo& song) { Purrlo_MidiLoader::LoadSongMidi(song, false); });

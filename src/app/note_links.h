@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/song_deck.h"
+#include "notes/song/eating_notes.h"
 
 namespace purrlo::app {
 
@@ -12,6 +13,12 @@ class GameSongDeck : public catalogue::SongDeck {
                  bool announceIfLoaded) override;
   void LoadAudio(const core::SongInfo& song, const std::filesystem::path& file, bool forceLoad,
                  OnDone onDone) override;
+};
+
+// The long notes that the gameplay scene's cats are eating, for the song player's rewind.
+class CatsEatingNotes : public notes::EatingNotes {
+ public:
+  double LongestEatingNoteMilliseconds() override;
 };
 
 // What the note engine tells the rest of the game: the song's end, its checkpoints, and the

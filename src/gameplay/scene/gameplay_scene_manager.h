@@ -1,18 +1,155 @@
 #pragma once
 
+#include <vector>
+
+#include "core/game_system.h"
+#include "core/records/note_data.h"
+#include "core/scene_instance.h"
+#include "core/states/game_state.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/base/event.h"
+#include "engine/base/ref.h"
+#include "engine/scene/node.h"
+#include "meta/shop/character_data.h"
+
+namespace purrlo::notes {
+class EatableObject;
+}
 
 namespace purrlo::gameplay {
 
-// The gameplay scene's manager: its two cats, the lives of a song and the rule that starts it.
-// These are the signals that the cats' touch panels and the shelves on the interface follow.
-class GameplaySceneManager {
+class CatCharacter;
+class LifeRow;
+
+// The gameplay scene's manager. It finds the two cats, holds the lives left in the song, starts or
+// resumes play when both halves of the screen are held (the start rule), decides whether food that
+// reaches the floor costs a life (the miss rule), keeps the song's progress by the last note eaten,
+// and has the cats fidget on the home and pause screens.
+class GameplaySceneManager : public core::SceneInstance<GameplaySceneManager> {
  public:
+  static constexpr const char* kCatTag = "Cat";
+  // Real seconds that the hit-ignore window lasts at most.
+  static constexpr float IGNORE_TIME = 5.0f;
+  // Real seconds after ActionPhase or Restart before a touch can start the song.
+  static constexpr float kArmInputSeconds = 0.5f;
+  // Real seconds before the first idle action.
+  static constexpr float kFirstIdleActionSeconds = 1;
+  // An InvincibleTime above this forgives every note.
+  static constexpr float kAlwaysInvincibleSeconds = 9.9f;
+
   // Once at the start of the scene, right after the cats have been looked for.
   static inline Event<> OnFindObjectsFinish;
   // True while the cats glide into the shop, so that whatever stands on their line follows them
   // every frame; false when they are there.
   static inline Event<bool> MoveShelf;
+
+  struct Setup {
+    // A rectangle of the interface at the top of the screen, whose touches count for no cat.
+    Node* topArea = nullptr;
+    AudioClip completedSfx;
+    // Shown when the song is completed; it plays each time it is shown.
+    Node* completedVfx = nullptr;
+    CatCharacter* leftCharacter = nullptr;
+    CatCharacter* rightCharacter = nullptr;
+    float actionInterval = 7.5f;
+  };
+
+  explicit GameplaySceneManager(Setup setup);
+
+  // Food passed the floor line: the miss rule.
+  void ObjectHitFloor(notes::EatableObject& eatableObject);
+  int CurrentLifes() const { return currentLifes; }
+  // Lives back to the lives setting, and the row full.
+  void ResetGame();
+  // False, and no change, for nothing or less, or while the lives are below 0.
+  bool AddTotalLife(int add);
+  void ResetTotalLife();
+  // The row of life icons, once the interface has one; null for none.
+  void UseLifeRow(LifeRow* row);
+
+  // Milliseconds of the long note that cat is eating, 0 for none.
+  double GetLeftCatEatingNoteDurationMS() const;
+  double GetRightCatEatingNoteDurationMS() const;
+  float GetLongestEatingNoteDurationSeconds() const;
+
+  Node* GetCharacter(bool isLeft) const { return isLeft ? GetLeftCat() : GetRightCat(); }
+  Node* GetLeftCat() const { return leftCat.Get(); }
+  Node* GetRightCat() const { return rightCat.Get(); }
+  void SetCharacter(const meta::CharacterData& characterData, bool isLeft);
+
+  const core::NoteData* LastEatenNoteData() const { return _lastEatenNoteData.get(); }
+  int SongProgress() const { return songProgress; }
+  // The halves held by a finger that is not on the top area.
+  int GetNumberTouches() const;
+
+  bool IsPlaying() const { return isPlaying; }
+  bool IsReadyForPlaying() const { return readyForPlaying; }
+  bool IsIgnoringNoteHits() const { return ignoreNoteHit; }
+
+ private:
+  void OnCreate() override { Register(); }
+  void OnActivate() override;
+  void OnStart() override;
+
+  void FindCats();
+  void SetUpLives();
+  CatCharacter* Character(bool isLeft) const;
+
+  // The start rule.
+  void OnPointerDown(bool isLeft);
+  void OnPointerUp(bool isLeft);
+  void CheckStart();
+  void EnableCheckingInput();
+  void DisableCheckingInput();
+  void CompleteRewindCheckInput() { EnableCheckingInput(); }
+
+  // The miss rule.
+  bool CheckInvincible(const notes::EatableObject& eatable) const;
+  void LoseHealth(const notes::EatableObject& eatable);
+  void ResetLivesOnRevive();
+
+  void OnGameStateChanged(core::GameState state);
+  void ResetValuesForEndlessMode() { lastMissedMidiTimeDouble = 0; }
+
+  // Idle actions.
+  void StartIdleAction();
+  void StopIdleAction(core::GameState state);
+  static Routine IdleActions(Ref<GameplaySceneManager> manager);
+
+  // The song's progress.
+  void OnLoadingMidiCompleted(const core::NoteList& allNotes);
+  void UpdateLastEatenNote(const core::NoteData& note);
+
+  Ref<Node> topArea;
+  std::vector<Ref<Node>> cats;
+  Ref<Node> leftCat;
+  Ref<Node> rightCat;
+  AudioClip completedSfx;
+  Ref<Node> completedVfx;
+  LifeRow* lifeManager = nullptr;
+  CatCharacter* leftCharacter;
+  CatCharacter* rightCharacter;
+  float actionInterval;
+  bool isPlaying = false;
+  bool readyForPlaying = false;
+  bool isLeftActive = false;
+  bool isRightActive = false;
+  std::vector<core::GameState> AllowedGameStatesToCheckInput;
+  int currentLifes = 0;
+  double lastMissedMidiTimeDouble = 0;
+  bool ignoreNoteHit = false;
+  bool currentCharacterIsLeft = true;
+  std::vector<core::GameState> idleActionStates;
+  std::vector<core::GameState> noIdleActionStates;
+  core::LogLevel _debugLevel = core::LogLevel::Warning;
+  core::LogLevel _warningLevel = core::LogLevel::Warning;
+  core::NoteRef _lastEatenNoteData;
+  core::NoteRef _lastMidiNote;
+  int songProgress = 0;
+  RunningRoutine idleActionCoroutine;
+  bool hasIdleActionCoroutine = false;
+  // Renewed to end the hit-ignore window's wait.
+  Scope ignoreWindow;
 };
 
 }  // namespace purrlo::gameplay

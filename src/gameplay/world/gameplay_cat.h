@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "gameplay/cats/cat_body.h"
+#include "gameplay/eating/cat_eating.h"
+
+namespace purrlo::gameplay {
+
+class CatMovement;
+class CatCharacter;
+class CatScreenPercentage;
+
+// One of the two cats in play, with all that it is made of.
+struct GameplayCat {
+  Node& node;
+  CatMovement& movement;
+  CatScreenPercentage& placement;
+  CatBody body;
+  CatEating eating;
+  CatCharacter& character;
+};
+
+// The cat of one side in `world`, tagged "Cat": its steering and basket, its shelf at the cats'
+// share of the screen, its animated body in the shop's cat of its side, its mouth and look-ahead,
+// the catcher of bonus coins in its basket and its praise word.
+GameplayCat BuildGameplayCat(Node& world, bool isLeft);
+
+}  // namespace purrlo::gameplay
