@@ -153,12 +153,14 @@ void EatableGenerator2::OnFrame() {
 }
 
 void EatableGenerator2::SpawnNotes(const Moment& now) {
-  const double horizon = now.songTime + TimeOffsetToReachSyncBar();
+  // The clock is the sound's place in the clip; at the pitch of an endless loop, a second of the
+  // clip passes in less than a second of travel.
+  const double reach = TimeOffsetToReachSyncBar();
   const double pitch = Pitch();
   const int count = static_cast<int>(_allValidNotes.size());
   for (int i = _nextNoteIndexToSpawn; i < count; ++i) {
-    const double hitTime = _allValidNotes[i]->timeSinceMidiPlayed / pitch / 1000;
-    if (hitTime > horizon) break;
+    const double hitTime = _allValidNotes[i]->timeSinceMidiPlayed / 1000;
+    if ((hitTime - now.songTime) / pitch > reach) break;
     // Its moment has passed: passed over for good once a later note spawns.
     if (hitTime < now.songTime) continue;
     _nextNoteIndexToSpawn = i + 1;

@@ -25,9 +25,9 @@ EndSongBar& BuildEndSongBar(Node& parent) {
   Node& node = parent.AddChild("End Song Bar");
   node.SetTag(EatableObject::kTag);
   auto& collider = node.Add<BoxCollider>(kBarSize);
-  // It falls fast past the bar like a note, but it is no note: it neither reports its fast fall nor
-  // checks its height against the chart.
-  node.Add<EatableMove>(EatableMove::Setup{.isEatableNote = false});
+  // Its record's time is when it reaches the bar, so the container may keep to the clock by it when
+  // no note is left.
+  node.Add<EatableMove>();
   node.Add<LastNoteHitSignifier>();
   return node.Add<EndSongBar>(
       EatableObject::Parts{.foodCollider = &collider, .notShowVFX = true, .noteScore = 0});
