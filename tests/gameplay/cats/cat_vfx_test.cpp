@@ -47,14 +47,18 @@ EatenNote Long(bool isTouchingCat = true) {
 }
 
 TEST_F(CatEffects, EachFoodFliesInTheColourOfTheEatersLaneAndAStarIsAStar) {
+  const auto note = [](int velocity, bool isLong, bool isStar = false) {
+    const core::NoteData data{.velocity = velocity, .isLong = isLong};
+    return EatenNote::Of(data, isStar, 1, CatIndex::None, false, isLong);
+  };
   Node& right = Scenes::Current().AddChild("RightCat");
   gameplay::CatVFX& rightVfx = gameplay::BuildGameplayCatBody(right, false).vfx;
   game.Step();
-  Eat({.kind = Kind::Short});
-  Eat({.kind = Kind::Heavy});
-  Eat({.kind = Kind::Star});
-  rightVfx.OnEatingStarted({.kind = Kind::Long}, {2.5f, -1});
-  rightVfx.OnEatingStarted({.kind = Kind::Star}, {2.5f, -1});
+  Eat(note(60, false));
+  Eat(note(127, false));
+  Eat(note(127, false, true));
+  rightVfx.OnEatingStarted(note(127, true), {2.5f, -1});
+  rightVfx.OnEatingStarted(note(60, false, true), {2.5f, -1});
   EXPECT_THAT(Effects(),
               ElementsAre("ice_cream/bite_brown", "ice_cream/feast_brown", "rewards/star"));
   std::vector<std::string> rightEffects;
