@@ -1,5 +1,6 @@
 #include "gameplay/cats/cat_vfx.h"
 
+#include "core/game_system.h"
 #include "core/states/states_manager.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/node.h"
@@ -29,6 +30,11 @@ void CatVFX::OnActivate() {
 }
 
 void CatVFX::OnEatingStarted(const EatenNote& note, Vec2 eatPosition) {
+  if (GameplaySceneTesterSetting::Instance() == nullptr) {
+    core::GameSystem::Log("The cats eat without effects outside the gameplay scene",
+                          core::LogLevel::Error);
+    return;
+  }
   Particles& effect = SpawnVfx(note, eatPosition);
   if (note.IsLong()) eatLongVfxs_.emplace_back(effect);
   ShowTextFx(note);

@@ -24,11 +24,13 @@ class CatVFX : public Component {
   // The cat's praise word. Until it has one, a cat eats without words.
   void UsePraiseWord(PraiseWord* textFx) { textFx_ = textFx; }
 
-  // The mouth bit a note that wants its effect, at `eatPosition` in the world.
+  // The mouth bit a note that wants its effect, at `eatPosition` in the world. The food's look and
+  // the lanes' colours are the gameplay scene's.
   void OnEatingStarted(const EatenNote& note, Vec2 eatPosition);
   // A note left the mouth.
   void OnEatingFinished(const EatenNote& note);
 
+  // These two need the gameplay scene.
   Particles& SpawnVfx(const EatenNote& note, Vec2 position);
   void ShowTextFx(const EatenNote& note);
   void StopAllVFX();
