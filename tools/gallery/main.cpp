@@ -28,6 +28,7 @@ Pages AllPages() {
   AddFoodPages(pages);
   AddPropPages(pages);
   AddEffectPages(pages);
+  AddGameplayPages(pages);
   AddRoomPages(pages);
   AddPopupPages(pages);
   AddPromotionPages(pages);

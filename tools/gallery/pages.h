@@ -21,6 +21,7 @@ using Pages = std::vector<Page>;
 void AddCatPages(Pages& pages);
 void AddEffectPages(Pages& pages);
 void AddFoodPages(Pages& pages);
+void AddGameplayPages(Pages& pages);
 void AddPopupPages(Pages& pages);
 void AddPropPages(Pages& pages);
 void AddPromotionPages(Pages& pages);
