@@ -32,9 +32,9 @@ struct CatBody {
 };
 
 // The animated body of one of the two gameplay cats, under `cat`, whose origin is between the
-// cat's feet: a skeleton for each family and the napping figure, the eating effects and the puff
-// of a change of skin. It wears the shop's cat of its side, follows the game state by
-// itself, and hears its bites once it is connected to the cat's eating triggers.
+// cat's feet: a skeleton for each family and the napping figure, the eating effects with the
+// praise word, and the puff of a change of skin. It wears the shop's cat of its side, follows the
+// game state by itself, and hears its bites once it is connected to the cat's eating triggers.
 CatBody BuildGameplayCatBody(Node& cat, bool isLeft);
 
 }  // namespace purrlo::gameplay

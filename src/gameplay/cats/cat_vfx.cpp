@@ -46,7 +46,7 @@ void CatVFX::OnEatingFinished(const EatenNote& note) {
     if (effect) effect->Stop();
   }
   eatLongVfxs_.clear();
-  if (!note.isTouchingCat && textFx_ != nullptr) textFx_->Hide();
+  if (!note.isTouchingCat && textFx_) textFx_->Hide();
 }
 
 Particles& CatVFX::SpawnVfx(const EatenNote& note, Vec2 position) {
@@ -74,7 +74,7 @@ const std::string& CatVFX::EffectFor(const EatenNote& note) const {
 }
 
 void CatVFX::ShowTextFx(const EatenNote& note) {
-  if (textFx_ == nullptr) return;
+  if (!textFx_) return;
   // A note of neither side is coloured as this cat's.
   const CatIndex whose = note.catIndex != CatIndex::None ? note.catIndex
                          : isLeft_                       ? CatIndex::Left
@@ -92,7 +92,7 @@ void CatVFX::ShowTextFx(const EatenNote& note) {
 void CatVFX::StopAllVFX() {
   for (Particles* effect : vfxHolder_.GetAllBelow<Particles>()) effect->Stop();
   eatLongVfxs_.clear();
-  if (textFx_ != nullptr) textFx_->Hide();
+  if (textFx_) textFx_->Hide();
 }
 
 core::ThemeColor CatVFX::LaneColour(CatIndex cat) const {

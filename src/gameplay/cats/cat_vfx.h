@@ -8,7 +8,7 @@
 #include "engine/particles/particles.h"
 #include "engine/scene/component.h"
 #include "gameplay/cats/eaten_note.h"
-#include "gameplay/cats/praise_word.h"
+#include "gameplay/scene/random_text.h"
 
 namespace purrlo::gameplay {
 
@@ -18,11 +18,9 @@ namespace purrlo::gameplay {
 // once its last particle is gone.
 class CatVFX : public Component {
  public:
-  CatVFX(Node& vfxHolder, bool isLeft, std::string starVfx)
-      : vfxHolder_(vfxHolder), isLeft_(isLeft), starVfx_(std::move(starVfx)) {}
-
-  // The cat's praise word. Until it has one, a cat eats without words.
-  void UsePraiseWord(PraiseWord* textFx) { textFx_ = textFx; }
+  // Without a praise word, a cat eats without words.
+  CatVFX(Node& vfxHolder, RandomText* textFx, bool isLeft, std::string starVfx)
+      : vfxHolder_(vfxHolder), textFx_(textFx), isLeft_(isLeft), starVfx_(std::move(starVfx)) {}
 
   // The mouth bit a note that wants its effect, at `eatPosition` in the world. The food's look and
   // the lanes' colours are the gameplay scene's.
@@ -45,9 +43,9 @@ class CatVFX : public Component {
   const std::string& EffectFor(const EatenNote& note) const;
 
   Node& vfxHolder_;
+  Ref<RandomText> textFx_;
   bool isLeft_;
   std::string starVfx_;
-  PraiseWord* textFx_ = nullptr;
   std::vector<Ref<Particles>> eatLongVfxs_;
 };
 
