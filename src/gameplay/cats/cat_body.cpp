@@ -65,4 +65,12 @@ CatBody BuildGameplayCatBody(Node& cat, bool isLeft) {
   return {animation, skin, vfx, oldFace};
 }
 
+CatBody BuildGameplayCatBody(Node& cat, CatMovement& movement) {
+  CatBody body = BuildGameplayCatBody(cat, movement.IsLeft());
+  CharacterAnimation& animation = body.animation;
+  movement.OnTurn.Listen(animation.Existence(),
+                         [&animation](float scaleX) { animation.SetDirection(scaleX); });
+  return body;
+}
+
 }  // namespace purrlo::gameplay

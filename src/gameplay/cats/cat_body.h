@@ -5,6 +5,7 @@
 #include "gameplay/cats/cat_skin_setup.h"
 #include "gameplay/cats/cat_vfx.h"
 #include "gameplay/cats/character_animation.h"
+#include "gameplay/input/cat_movement.h"
 
 namespace purrlo::gameplay {
 
@@ -36,5 +37,7 @@ struct CatBody {
 // praise word, and the puff of a change of skin. It wears the shop's cat of its side, follows the
 // game state by itself, and hears its bites once it is connected to the cat's eating triggers.
 CatBody BuildGameplayCatBody(Node& cat, bool isLeft);
+// The same, on the side of the cat's movement, and turning as it turns.
+CatBody BuildGameplayCatBody(Node& cat, CatMovement& movement);
 
 }  // namespace purrlo::gameplay
