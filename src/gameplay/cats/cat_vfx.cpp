@@ -2,7 +2,6 @@
 
 #include "core/game_system.h"
 #include "core/states/states_manager.h"
-#include "engine/particles/particle_effect.h"
 #include "engine/scene/node.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
 
@@ -12,6 +11,7 @@ namespace {
 using core::CatIndex;
 using core::GameState;
 using core::ThemeColor;
+using Kind = EatenNote::Kind;
 using notes::GameplaySceneTesterSetting;
 
 const core::NoteThemeSO& CurrentTheme() {
@@ -27,6 +27,19 @@ void CatVFX::OnActivate() {
       StopAllVFX();
     }
   });
+}
+
+// The food of the coming song, read ahead.
+void CatVFX::OnStart() {
+  Held(starVfx_);
+  if (GameplaySceneTesterSetting::Instance() == nullptr) return;
+  for (const Kind kind : {Kind::Short, Kind::Heavy, Kind::Long}) Held(EffectFor({.kind = kind}));
+}
+
+const std::shared_ptr<const ParticleEffect>& CatVFX::Held(const std::string& effect) {
+  auto held = held_.find(effect);
+  if (held == held_.end()) held = held_.emplace(effect, ParticleEffect::Load(effect)).first;
+  return held->second;
 }
 
 void CatVFX::OnEatingStarted(const EatenNote& note, Vec2 eatPosition) {
@@ -54,8 +67,7 @@ Particles& CatVFX::SpawnVfx(const EatenNote& note, Vec2 position) {
   // Named after its effect, for whoever lists the scene.
   Node& node = vfxHolder_.AddChild(effect);
   node.SetWorldPosition(position);
-  return node.Add<Particles>(ParticleEffect::Load(effect),
-                             Particles::Options{.destroysNode = true});
+  return node.Add<Particles>(Held(effect), Particles::Options{.destroysNode = true});
 }
 
 const std::string& CatVFX::EffectFor(const EatenNote& note) const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/records/note_theme_so.h"
 #include "engine/base/ref.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/particles/particles.h"
 #include "engine/scene/component.h"
 #include "gameplay/cats/eaten_note.h"
@@ -38,15 +41,19 @@ class CatVFX : public Component {
 
  private:
   void OnActivate() override;
+  void OnStart() override;
 
   core::ThemeColor LaneColour(core::CatIndex cat) const;
   const std::string& EffectFor(const EatenNote& note) const;
+  // Kept once read, so that no bite in a song waits for a file.
+  const std::shared_ptr<const ParticleEffect>& Held(const std::string& effect);
 
   Node& vfxHolder_;
   Ref<RandomText> textFx_;
   bool isLeft_;
   std::string starVfx_;
   std::vector<Ref<Particles>> eatLongVfxs_;
+  std::map<std::string, std::shared_ptr<const ParticleEffect>, std::less<>> held_;
 };
 
 }  // namespace purrlo::gameplay
