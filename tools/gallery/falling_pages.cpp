@@ -46,11 +46,11 @@ std::shared_ptr<core::NoteData> Record(int index, const char* label, int velocit
 
 // Starts play, hangs the food at `height` and lets it fall; what reaches the floor breaks there
 // as the miss rule would have it.
-class Show : public Component {
+class FoodShow : public Component {
  public:
   // With a food, one of each note of that food, spaced for their broken pieces; without one, the
   // four kinds of long note.
-  Show(notes::NoteEngine engine, float height, const char* food)
+  FoodShow(notes::NoteEngine engine, float height, const char* food)
       : engine_(engine), height_(height), food_(food) {}
 
  private:
@@ -62,7 +62,7 @@ class Show : public Component {
   }
 
   // Home locks the states for a moment, and moves on to ActionPhase by itself.
-  static Routine PlayAfterHome(Ref<Show> show) {
+  static Routine PlayAfterHome(Ref<FoodShow> show) {
     co_await RealSeconds(core::StatesManager::kHomeToActionPhaseSeconds + 0.05);
     if (!show) co_return;
     core::StatesManager::Instance()->StartPlaying({});
@@ -105,7 +105,7 @@ void BuildFalling(Node& root, float height, const std::string& title, const char
   Node& caption = root.AddChild("Caption");
   caption.SetPosition({0, 7.9f});
   AddLabel(caption, title, kit::OverRoom(60));
-  root.AddChild("Show").Add<Show>(engine, height, food);
+  root.AddChild("Show").Add<FoodShow>(engine, height, food);
 }
 
 }  // namespace
