@@ -103,8 +103,8 @@ void SongManager::SetCurrentSong(const SongRef& song) {
 void SongManager::SelectSong(const SongRef& song) {
   if (!song) return;
   Songs().currentlySelectedSong = song;
-  PreviewManager::RequestPreview(*song, false);
   OnSongSelected.Raise(*song);
+  PreviewManager::RequestPreview(*song, false);
 }
 
 void SongManager::SelectSong(const SongRef& song, std::string_view category) {
@@ -183,7 +183,9 @@ void SongManager::SetEndlessMode(bool isEndless) {
   SettingManager::SetBool(SettingName::IsEndless, isEndless && isAllowed);
 }
 
+// Only the song screen takes an imported song; with none open, nothing is imported.
 void SongManager::ImportSong(const std::string& filePath) {
+  if (!onSongImported.HasListeners()) return;
   onSongImported.Raise(*AddLocalSong(filePath));
 }
 

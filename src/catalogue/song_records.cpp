@@ -1,5 +1,7 @@
 #include "catalogue/song_records.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -171,6 +173,11 @@ bool IsDifficultyLevel(std::string_view value) {
 
 bool IsAvailable(const core::SongInfo& song) {
   return IsIn(kAvailableUnlockTypes, song.unlockType);
+}
+
+std::string ToString(const core::SongInfo& song) {
+  return fmt::format("Ind = {}\nid = {}\nname = {}\nfirst delay = {}", song.index, song.id,
+                     song.name, song.firstDelayTime);
 }
 
 }  // namespace purrlo::catalogue

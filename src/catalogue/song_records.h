@@ -62,4 +62,7 @@ bool IsDifficultyLevel(std::string_view value);
 // "Vip", an empty type and any other text are not available.
 bool IsAvailable(const core::SongInfo& song);
 
+// A song as the logs show it, one field a line.
+std::string ToString(const core::SongInfo& song);
+
 }  // namespace purrlo::catalogue

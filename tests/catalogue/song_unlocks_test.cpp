@@ -125,6 +125,16 @@ TEST_F(SongUnlocks, ImportedFilesAreOneSongEachAndSameNamesDoNotShareAnId) {
   EXPECT_EQ(SongManager::GetLocalSongs().size(), 2u);
 
   EXPECT_EQ(SongManager::RemoveSpecialCharacters("Café 🎵.v2"), "Caf____.v2");
+
+  // Only an open song screen takes an imported song.
+  SongManager::ImportSong("/music/Unheard.mid");
+  EXPECT_EQ(SongManager::GetLocalSongs().size(), 2u);
+  std::vector<std::string> imported;
+  SongManager::onSongImported.Listen(
+      ThisRun(), [&](const core::SongInfo& taken) { imported.push_back(taken.id); });
+  SongManager::ImportSong("/music/Heard.mid");
+  EXPECT_THAT(imported, ElementsAre("Heard_imported"));
+  EXPECT_EQ(SongManager::GetLocalSongs().size(), 3u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/states/states_manager.h"
 #include "driver/arguments.h"
+#include "driver/play_report.h"
 #include "driver/preference_json.h"
 #include "driver/visible_nodes.h"
 #include "engine/base/enum_names.h"
@@ -72,6 +73,7 @@ void ReportState(Call& call) {
   call.game.Launch();
   call.answer["scene"] = Scenes::Current().Name();
   call.answer["state"] = GameStateName();
+  ReportPlay(call.answer);
 }
 
 constexpr double kUntilSeconds = 30;

@@ -29,6 +29,7 @@ Pages AllPages() {
   AddFallingPages(pages);
   AddPropPages(pages);
   AddEffectPages(pages);
+  AddGameplayPages(pages);
   AddRoomPages(pages);
   AddPopupPages(pages);
   AddPromotionPages(pages);

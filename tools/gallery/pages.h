@@ -22,6 +22,7 @@ void AddCatPages(Pages& pages);
 void AddEffectPages(Pages& pages);
 void AddFallingPages(Pages& pages);
 void AddFoodPages(Pages& pages);
+void AddGameplayPages(Pages& pages);
 void AddPopupPages(Pages& pages);
 void AddPropPages(Pages& pages);
 void AddPromotionPages(Pages& pages);

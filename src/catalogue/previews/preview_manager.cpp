@@ -3,13 +3,13 @@
 #include <set>
 
 #include "catalogue/downloads/download_manager.h"
+#include "catalogue/song_files.h"
 #include "core/game_system.h"
 #include "core/popups/popup_manager.h"
 #include "engine/base/per_run.h"
 #include "engine/motion/tweening.h"
 #include "engine/storage/files.h"
 #include "engine/system/device.h"
-#include "engine/system/resources.h"
 
 namespace purrlo::catalogue {
 namespace {
@@ -17,9 +17,6 @@ namespace {
 using core::GameSystem;
 using core::LogLevel;
 using core::SongInfo;
-
-// Where packaged songs keep their sounds.
-constexpr std::string_view kPackagedAudioFolder = "audio/";
 
 struct State {
   std::optional<SongInfo> previewSongInfo;
@@ -70,9 +67,10 @@ void PreviewManager::RequestPreview(const SongInfo& songInfo, bool showError) {
     manager->StartPlayingPreview(std::move(clip));
     return;
   }
+  // What plays now goes on until this one is here; asked for offline, it still is the last one
+  // asked for, and no older download replaces what plays.
+  state->wantedSongId = songInfo.id;
   if (Device::Current().reachability != Reachability::None) {
-    // What plays now goes on until this one is here.
-    state->wantedSongId = songInfo.id;
     DownloadPreviewAudio(songInfo);
     return;
   }
@@ -101,15 +99,11 @@ void PreviewManager::OnPreviewDownloaded(const SongInfo& song, const AudioClip& 
 }
 
 AudioClip PreviewManager::LoadPreviewClip(const SongInfo& song) {
-  // An imported song is marked as packaged too.
-  if (song.isLocal) return AudioClip::FromFile(song.filePreview);
-  if (song.offlineAudio) {
-    return AudioClip::FromFile(
-        Resources::Path(std::string(kPackagedAudioFolder) + song.filePreview));
-  }
-  const std::filesystem::path file = DownloadManager::GetAudioPath(PreviewFileName(song));
+  // A packaged name that remote data made climb out of its folder gives no file, and no clip.
+  const std::filesystem::path file = song_files::PreviewFileOf(song);
+  if (file.empty()) return {};
   AudioClip clip = AudioClip::FromFile(file);
-  if (!clip) {
+  if (!clip && song_files::IsAudioDownloaded(song)) {
     GameSystem::Log("Can not load audio for preview, file will be deleted:" + file.string(),
                     LogLevel::Debug);
     // So that it is downloaded again.

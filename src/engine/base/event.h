@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -27,6 +28,13 @@ class Event {
     if (isBeingRaised) listeners_ = std::make_shared<Listeners>(*listeners_);
     std::erase_if(*listeners_, [](const Listener& listener) { return !listener.owner.IsAlive(); });
     listeners_->push_back({owner, std::make_shared<Handler>(std::move(handler))});
+  }
+
+  // Whether anyone would hear a Raise now.
+  bool HasListeners() const {
+    if (!listeners_) return false;
+    return std::ranges::any_of(*listeners_,
+                               [](const Listener& listener) { return listener.owner.IsAlive(); });
   }
 
   void Raise(Args... args) const {

@@ -92,6 +92,11 @@ TEST_F(PreviewManagerTest, AStoredPreviewPlaysAtOnceFadingInOverTwoSecondsAndLoo
   PreviewManager::RequestPreview(packaged, false);
   EXPECT_EQ(source.GetClip().Name(), "can_can_preview");
   EXPECT_THAT(heard, ElementsAre("stop stored"));
+
+  // Remote data may rename a packaged preview, but not to a file outside the packaged sounds.
+  packaged.filePreview = "../audio/songs/can_can_preview.mp3";
+  PreviewManager::RequestPreview(packaged, false);
+  EXPECT_EQ(Playing(), nullptr);
 }
 
 TEST_F(PreviewManagerTest, APreviewDownloadsOnceAndPlaysWhenItArrives) {
@@ -124,6 +129,19 @@ TEST_F(PreviewManagerTest, OnlyThePreviewLastAskedForPlays) {
   PreviewManager::RequestPreview(first, false);
   EXPECT_EQ(*Playing(), "first");
   EXPECT_THAT(heard, ElementsAre("stop stored"));
+
+  // A song asked for offline is the last one asked for all the same.
+  core::SongInfo third = second;
+  third.id = "third";
+  third.filePreview = server.Serve("/third.mp3", {.body = mp3, .stallsAfter = 0});
+  PreviewManager::RequestPreview(third, false);
+  WaitFor([&] { return server.Hits("/third.mp3") > 0; });
+  Device::Current().reachability = Reachability::None;
+  core::SongInfo unstored = second;
+  unstored.id = "unstored";
+  PreviewManager::RequestPreview(unstored, false);
+  Arrive(third);
+  EXPECT_EQ(*Playing(), "first");
 }
 
 TEST_F(PreviewManagerTest, AFailedDownloadCanBeAskedForAgain) {
