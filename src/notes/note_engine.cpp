@@ -60,6 +60,8 @@ NoteEngine BuildNoteEngine(Node& world, float syncBarY) {
   auto& mixer = player.Add<EndlessModeAudioMixer>(audio);
   auto& songPlayer = player.Add<SongPlayer>(audio, mixer);
 
+  // Before the tunables, which place whatever is awake when they are made.
+  BuildTailMask(world);
   auto& tunables =
       world.AddChild("GameplaySceneTesterSetting")
           .Add<GameplaySceneTesterSetting>(*core::NoteThemeSO::Packaged(kDefaultTheme));
@@ -79,7 +81,6 @@ NoteEngine BuildNoteEngine(Node& world, float syncBarY) {
           .Add<LongNotePool>(
               [&midLayers](Node& pool) -> LongNote& { return BuildLongNote(pool, &midLayers); },
               container);
-  BuildTailMask(world);
   VFXFloor& floor = BuildFloor(world);
   return {songPlayer, tunables,   syncBar,   collection, floor,
           shortNotes, heavyNotes, longNotes, midLayers};
