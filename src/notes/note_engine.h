@@ -6,15 +6,27 @@ namespace purrlo::notes {
 
 class SongPlayer;
 class GameplaySceneTesterSetting;
+class EatableCollection;
+class VFXFloor;
+class ShortNotePool;
+class LongNotePool;
+class MidLayerPool;
 
 struct NoteEngine {
   SongPlayer& songPlayer;
   GameplaySceneTesterSetting& tunables;
   Node& syncBar;
+  EatableCollection& collection;
+  VFXFloor& floor;
+  ShortNotePool& shortNotePool;
+  ShortNotePool& heavyNotePool;
+  LongNotePool& longNotePool;
+  MidLayerPool& midLayerPool;
 };
 
 // The note engine of the gameplay scene, in `world`: the song player, the tunables, the note
-// classifier and the sync bar, where notes reach the cats' mouths, at `syncBarY` world units.
+// classifier, the sync bar, where notes reach the cats' mouths, at `syncBarY` world units, the
+// note container with the pools that fill it, the tail mask and the floor.
 NoteEngine BuildNoteEngine(Node& world, float syncBarY);
 
 // The chart loader, which outlives the gameplay scene.

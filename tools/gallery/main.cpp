@@ -27,6 +27,7 @@ Pages AllPages() {
   AddCatPages(pages);
   AddPlayCatPages(pages);
   AddFoodPages(pages);
+  AddFallingPages(pages);
   AddPropPages(pages);
   AddEffectPages(pages);
   AddGameplayPages(pages);

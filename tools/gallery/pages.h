@@ -21,6 +21,7 @@ using Pages = std::vector<Page>;
 void AddCatPages(Pages& pages);
 void AddPlayCatPages(Pages& pages);
 void AddEffectPages(Pages& pages);
+void AddFallingPages(Pages& pages);
 void AddFoodPages(Pages& pages);
 void AddGameplayPages(Pages& pages);
 void AddPopupPages(Pages& pages);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace purrlo::notes {
+
+// Marks an item whose eating shows the cat's basket.
+class BasketAnimBar : public Component {};
+
+}  // namespace purrlo::notes

@@ -1,0 +1,88 @@
+#include "notes/items/long_note_mid_layer.h"
+
+#include <fmt/core.h>
+
+#include "core/game_system.h"
+#include "engine/scene/node.h"
+#include "notes/items/long_note.h"
+#include "notes/items/note_pools.h"
+#include "notes/items/tail_sprite_mask_scale_with_screen.h"
+
+namespace purrlo::notes {
+
+using core::GameSystem;
+using core::LogLevel;
+
+namespace {
+
+LongNote* ParentNote(const Node& piece) {
+  return piece.Parent() != nullptr ? piece.Parent()->Get<LongNote>() : nullptr;
+}
+
+int ParentIndex(const Node& piece) {
+  const LongNote* note = ParentNote(piece);
+  return note != nullptr && note->NoteData() != nullptr ? note->NoteData()->index : -1;
+}
+
+}  // namespace
+
+void LongNoteMidLayer::UpdateUI() {
+  if (!useSpriteRenderer || spriteRenderer == nullptr) return;
+  spriteRenderer->SetAlpha(isUITexture ? 1 : 0);
+}
+
+void LongNoteMidLayer::SetIsUITexture(bool isShown) {
+  isUITexture = isShown;
+  UpdateUI();
+}
+
+void LongNoteMidLayer::SetLayer(LayerMode mode) {
+  layer = mode;
+  if (mode != LayerMode::OneTail) return;
+  LongNote* note = ParentNote(GetNode());
+  if (note == nullptr) {
+    GameSystem::Log("Cannot find Long Note script", LogLevel::Warning);
+    return;
+  }
+  note->OnCatHit.Listen(role_, [this] { OnHitCatOneTailLayerMaskSprite(); });
+}
+
+void LongNoteMidLayer::OnHitCatOneTailLayerMaskSprite() {
+  if (!useSpriteRenderer || spriteRenderer == nullptr) {
+    GameSystem::Log(
+        fmt::format("{} Hit cat, in mid layer, but we use Line Renderer Cannot hide mask",
+                    ParentIndex(GetNode())),
+        LogLevel::Warning);
+    return;
+  }
+  GameSystem::Log(fmt::format("{} Hit cat, in mid layer", ParentIndex(GetNode())), LogLevel::Debug);
+  if (TailSpriteMaskScaleWithScreen* mask = TailSpriteMaskScaleWithScreen::Instance()) {
+    spriteRenderer->ShowOnly(MaskSide::Outside, mask->Mask());
+  }
+}
+
+void LongNoteMidLayer::TryRelease() {
+  if (MidLayerPool* home = pool.Get()) {
+    home->Release(*this);
+  } else {
+    GetNode().Destroy();
+  }
+}
+
+void LongNoteMidLayer::SetPool(MidLayerPool& home) {
+  pool = home;
+}
+
+void LongNoteMidLayer::OnTakenFromPool() {
+  if (useSpriteRenderer && spriteRenderer != nullptr) spriteRenderer->ClearMask();
+}
+
+void LongNoteMidLayer::OnReleaseToPool() {
+  isUITexture = false;
+  isLogic = false;
+  if (useSpriteRenderer && spriteRenderer != nullptr) spriteRenderer->ClearMask();
+  role_.Renew();
+  SetLayer(LayerMode::None);
+}
+
+}  // namespace purrlo::notes

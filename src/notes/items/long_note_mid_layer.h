@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/base/ref.h"
+#include "engine/draw/line_view.h"
+#include "engine/draw/sprite_view.h"
+#include "engine/scene/component.h"
+
+namespace purrlo::notes {
+
+class MidLayerPool;
+
+// The role of a piece of a long note's body.
+enum class LayerMode { Layers, OneTail, None };
+
+// One piece of a long note's body, a stacked layer or a stretched tail: whether it is shown,
+// whether it counts for contact, and its way back to the pool that made it.
+class LongNoteMidLayer : public Component {
+ public:
+  struct Parts {
+    SpriteView* spriteRenderer = nullptr;
+    // The line of a line tail, which has no sprite of its own.
+    LineView* lineRenderer = nullptr;
+  };
+
+  explicit LongNoteMidLayer(Parts parts)
+      : spriteRenderer(parts.spriteRenderer),
+        _lineRenderer(parts.lineRenderer),
+        useSpriteRenderer(parts.spriteRenderer != nullptr) {}
+
+  void UpdateUI();
+  void OnHitCatOneTailLayerMaskSprite();
+  void TryRelease();
+  void OnTakenFromPool();
+  void OnReleaseToPool();
+  void SetPool(MidLayerPool& home);
+
+  bool IsUITexture() const { return isUITexture; }
+  void SetIsUITexture(bool isShown);
+  bool IsLogic() const { return isLogic; }
+  void SetIsLogic(bool counts) { isLogic = counts; }
+  LayerMode Layer() const { return layer; }
+  void SetLayer(LayerMode mode);
+  SpriteView* SpriteRenderer() const { return spriteRenderer; }
+
+ private:
+  bool isUITexture = true;
+  bool isLogic = true;
+  LayerMode layer = LayerMode::Layers;
+  SpriteView* spriteRenderer;
+  LineView* _lineRenderer;
+  bool useSpriteRenderer;
+  Ref<MidLayerPool> pool;
+  // Renewed when the piece goes back to its pool, which ends its subscription to a note.
+  Scope role_;
+};
+
+}  // namespace purrlo::notes
