@@ -6,6 +6,8 @@
 #include "core/popups/popup_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/application.h"
+#include "gameplay/scene/health.h"
+#include "gameplay/scene/impact_audio.h"
 #include "notes/note_engine.h"
 #include "screens/loading/loading_layout.h"
 
@@ -42,7 +44,10 @@ void BuildLoadingScene(Node& root) {
 
 void BuildMainScene(Node& root) {
   screens::BuildWaitingRoom(root);
-  notes::BuildNoteEngine(root.AddChild("World"), kSyncBarY);
+  Node& world = root.AddChild("World");
+  notes::BuildNoteEngine(world, kSyncBarY);
+  gameplay::BuildImpactAudio(world);
+  gameplay::BuildHealth(root);
   root.Add<AskToQuit>();
 }
 

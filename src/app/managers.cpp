@@ -9,6 +9,7 @@
 #include "core/sound/general_sfx_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/states/states_manager.h"
+#include "gameplay/score/scores_manager.h"
 #include "meta/daily_reward/daily_reward_manager.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/tower/building_manager.h"
@@ -101,6 +102,7 @@ std::vector<SplashScene::Template> ManagerTemplates() {
       BuildAdsManager,
       BuildPreviewManager,
       notes::BuildMidiLoader,
+      gameplay::BuildScoresManager,
       services::BuildDeepLinkManager,
       services::BuildZuboPassport,
       BuildInitializeServices,

@@ -1,6 +1,7 @@
 #include "app/reported_facts.h"
 
 #include "catalogue/song_manager.h"
+#include "gameplay/score/scores_manager.h"
 #include "meta/daily_reward/daily_reward_manager.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/themes/theme_manager.h"
@@ -19,6 +20,16 @@ std::string SkinOf(bool isLeft) {
 }
 
 }  // namespace
+
+int ReportedFacts::Score() {
+  const gameplay::ScoresManager* scores = gameplay::ScoresManager::Instance();
+  return scores != nullptr ? scores->Score() : 0;
+}
+
+int ReportedFacts::StarScore() {
+  const gameplay::ScoresManager* scores = gameplay::ScoresManager::Instance();
+  return scores != nullptr ? scores->StarScore() : 0;
+}
 
 std::string ReportedFacts::LeftCatId() {
   return SkinOf(true);

@@ -8,6 +8,8 @@ namespace purrlo::app {
 // What analytics and advertising read of the floors above them, as far as those floors exist.
 class ReportedFacts : public services::GameFacts {
  public:
+  int Score() override;
+  int StarScore() override;
   std::string LeftCatId() override;
   std::string RightCatId() override;
   std::string FoodId() override;

@@ -8,8 +8,8 @@
 namespace purrlo::catalogue {
 
 // The stored results of the songs: each song's best score and best stars, and the star total that
-// opens the floors of the tower. The score of the song being played is counted in the gameplay,
-// which records it here when the song ends. A static store.
+// opens the floors of the tower. A static store. The gameplay's ScoresManager, which counts the
+// score of the song being played, extends it and records that here when the song ends.
 class ScoresManager {
  public:
   static constexpr std::string_view SONG_HIGHSCORE = "song_highscore_";

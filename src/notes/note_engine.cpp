@@ -76,6 +76,8 @@ NoteEngine BuildNoteEngine(Node& world, float syncBarY) {
   LastNoteHitSignifier::OnLastNoteHitSignifierComponentHitCat.Listen(
       songPlayer, [&songPlayer] { songPlayer.InvokeSongEnd(); });
 
+  // Before the tunables, which place whatever is awake when they are made.
+  BuildTailMask(world);
   auto& tunables =
       world.AddChild("GameplaySceneTesterSetting")
           .Add<GameplaySceneTesterSetting>(*core::NoteThemeSO::Packaged(kDefaultTheme));
@@ -105,7 +107,6 @@ NoteEngine BuildNoteEngine(Node& world, float syncBarY) {
               .midLayerPool = midLayers,
               .endSongBar = [](Node& parent) -> EatableObject& { return BuildEndSongBar(parent); },
           });
-  BuildTailMask(world);
   VFXFloor& floor = BuildFloor(world);
   return {songPlayer, tunables,   syncBar,   collection, floor,
           shortNotes, heavyNotes, longNotes, midLayers,  spawner};

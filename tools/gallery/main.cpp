@@ -25,9 +25,12 @@ Pages AllPages() {
   AddWidgetPages(pages);
   AddWorldPages(pages);
   AddCatPages(pages);
+  AddPlayCatPages(pages);
   AddFoodPages(pages);
+  AddFallingPages(pages);
   AddPropPages(pages);
   AddEffectPages(pages);
+  AddGameplayPages(pages);
   AddRoomPages(pages);
   AddPopupPages(pages);
   AddPromotionPages(pages);

@@ -19,8 +19,11 @@ struct Page {
 using Pages = std::vector<Page>;
 
 void AddCatPages(Pages& pages);
+void AddPlayCatPages(Pages& pages);
 void AddEffectPages(Pages& pages);
+void AddFallingPages(Pages& pages);
 void AddFoodPages(Pages& pages);
+void AddGameplayPages(Pages& pages);
 void AddPopupPages(Pages& pages);
 void AddPropPages(Pages& pages);
 void AddPromotionPages(Pages& pages);

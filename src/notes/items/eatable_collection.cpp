@@ -11,6 +11,7 @@
 #include "notes/items/eatable_move.h"
 #include "notes/items/eatable_object.h"
 #include "notes/song/song_player.h"
+#include "notes/spawner/last_note_hit_signifier.h"
 #include "notes/spawner/note_heights.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
 
@@ -35,7 +36,7 @@ GameState CurrentState() {
 bool FollowsContainer(const EatableObject& item) {
   const EatableMove* move = item.Move();
   return item.IsActiveNote() && item.NoteData() != nullptr && move != nullptr &&
-         move->IsEatableNote() && !move->IsMovingFast() && !move->IsRewinding() && !item.IsLong();
+         move->IsEatableNote() && !move->IsMovingFast() && !move->IsRewinding();
 }
 
 }  // namespace
@@ -48,7 +49,6 @@ void EatableCollection::OnActivate() {
   Follow(core::StatesManager::OnGameStateChanged,
          [this](GameState state) { OnGameStateChanged(state); });
   Follow(SongPlayer::OnRewindFinish, [this] { DisableNotes(); });
-  Follow(SongPlayer::OnEndlessModeCoroutineStarted, [this] { OnEndlessModeCoroutineStarted(); });
 }
 
 void EatableCollection::OnGameStateChanged(GameState state) {
@@ -166,7 +166,9 @@ float EatableCollection::ClockError() const {
         player->CurAudioPitch(), GameplaySceneTesterSetting::Latency());
     // Where it stands after this frame's step, which has not moved it yet.
     const float step = NoteSpeed() * Time::SmoothDelta();
-    return expected - (child->WorldPosition().y - step);
+    const float error = expected - (child->WorldPosition().y - step);
+    // Farther than any hitch takes it: the item was put there on purpose.
+    if (std::abs(error) <= kMostTrustedErrorSeconds * NoteSpeed()) return error;
   }
   return 0;
 }

@@ -19,6 +19,8 @@ class EatableCollection : public core::SceneInstance<EatableCollection> {
   static constexpr float TimeFromFinishResetToGenerateNotes = 0.1f;
   // Real seconds in which the container closes most of the way to where the song clock puts it.
   static constexpr float kClockEaseSeconds = 0.05f;
+  // Song seconds of travel beyond which a note's height is no word on where the clock is.
+  static constexpr float kMostTrustedErrorSeconds = 0.5f;
 
   // The container has released its items on Home or Restart; the spawner begins again.
   static inline Event<> OnFinishReset;

@@ -1,0 +1,22 @@
+#include "gameplay/placement/default_screen_position_percentage.h"
+
+#include <fmt/core.h>
+
+#include "core/game_system.h"
+#include "engine/draw/camera.h"
+#include "engine/scene/node.h"
+#include "engine/system/device.h"
+
+namespace purrlo::gameplay {
+
+void DefaultScreenPositionPercentage::SetPosition(float catScreenPercentage) {
+  const float screenY = Device::Current().screenSize.y * catScreenPercentage;
+  const float y = (Camera::ScreenToWorld() * Vec2(0, screenY)).y;
+  Node& node = GetNode();
+  node.SetWorldPosition({node.WorldPosition().x, y + offset});
+  OnPositionUpdated();
+  core::GameSystem::Log(fmt::format("{} Finish setting position", node.Name()),
+                        core::LogLevel::Debug);
+}
+
+}  // namespace purrlo::gameplay
