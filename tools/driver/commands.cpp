@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <istream>
+#include <memory>
 #include <numeric>
 #include <ostream>
 
 #include "core/states/states_manager.h"
 #include "driver/arguments.h"
+#include "driver/auto_player.h"
 #include "driver/play_report.h"
 #include "driver/preference_json.h"
 #include "driver/visible_nodes.h"
@@ -88,6 +90,17 @@ void Until(Call& call) {
                               GameStateName()));
   }
   ReportState(call);
+}
+
+// The player of `auto on`, for the rest of the run.
+void SwitchAutoPlayer(Call& call) {
+  static std::unique_ptr<AutoPlayer> player;
+  if (player) player->Stop();
+  player.reset();
+  call.game.SetBeforeFrame({});
+  if (!call.arguments.Switch()) return;
+  player = std::make_unique<AutoPlayer>(call.game);
+  call.game.SetBeforeFrame([](double seconds) { player->BeforeFrame(seconds); });
 }
 
 void ReportUi(Call& call) {
@@ -181,6 +194,7 @@ constexpr Command kCommands[] = {
     {"keyup", [](Call& call) { call.game.SetKey(ReadKey(call), false); }},
     {"type", [](Call& call) { call.game.Type(call.arguments.Rest()); }},
     {"focus", [](Call& call) { call.game.SetFocus(call.arguments.Switch()); }},
+    {"auto", SwitchAutoPlayer},
     {"replug", [](Call& call) { call.game.ChangeAudioDevice(); }},
     {"pick", Pick},
     {"link", SendLink},

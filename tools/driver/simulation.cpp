@@ -85,6 +85,7 @@ void Simulation::Stall(double seconds) {
 void Simulation::RunFrame(double seconds) {
   if (HasQuit()) return;
   if (!std::exchange(isLaunched_, true) && setup_.launch) setup_.launch();
+  if (beforeFrame_) beforeFrame_(seconds);
   if (Web::IsAnyRequestOpen()) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 
   // Outside the frame's time, as a real device has threads of its own.

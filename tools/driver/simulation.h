@@ -78,6 +78,10 @@ class Simulation {
   void Record(const std::filesystem::path& file);
   // Since the last call.
   FrameStats TakeStats();
+  // Called before each frame with its length, to touch the game as a player would; empty for none.
+  void SetBeforeFrame(std::function<void(double)> beforeFrame) {
+    beforeFrame_ = std::move(beforeFrame);
+  }
 
  private:
   void RunFrame(double seconds);
@@ -91,6 +95,7 @@ class Simulation {
   double framesOwed_ = 0;
   std::map<int, Vec2> fingers_;
   FrameStats stats_;
+  std::function<void(double)> beforeFrame_;
 };
 
 // Between the engine's screen positions and those of a picture, either way.

@@ -2,6 +2,7 @@
 // kind of long note on their way down, and the same broken on the floor.
 
 #include <memory>
+#include <vector>
 
 #include "core/game_system.h"
 #include "core/records/note_theme_so.h"
@@ -31,6 +32,9 @@ constexpr float kSyncBarY = -1;
 constexpr float kLanes[] = {-3.45f, -2.5f, -1.55f, 1.55f, 2.5f, 3.45f};
 constexpr const char* kLongFoods[] = {"IceCream", "Sushi", "Outline_Candy", "Candy"};
 constexpr int kLongLanes[] = {0, 2, 3, 5};
+constexpr float kNoteSpeed = 6.5f;
+// Seconds from the drop until the bitten notes reach the cats.
+constexpr float kSecondsToTheCats = 0.2f;
 
 std::shared_ptr<core::NoteData> Record(int index, const char* label, int velocity,
                                        double durationMs) {
@@ -46,12 +50,12 @@ std::shared_ptr<core::NoteData> Record(int index, const char* label, int velocit
 
 // Starts play, hangs the food at `height` and lets it fall; what reaches the floor breaks there
 // as the miss rule would have it.
-class Show : public Component {
+class FoodShow : public Component {
  public:
   // With a food, one of each note of that food, spaced for their broken pieces; without one, the
   // four kinds of long note.
-  Show(notes::NoteEngine engine, float height, const char* food)
-      : engine_(engine), height_(height), food_(food) {}
+  FoodShow(notes::NoteEngine engine, float height, const char* food, bool isBitten = false)
+      : engine_(engine), height_(height), food_(food), isBitten_(isBitten) {}
 
  private:
   void OnStart() override {
@@ -62,11 +66,20 @@ class Show : public Component {
   }
 
   // Home locks the states for a moment, and moves on to ActionPhase by itself.
-  static Routine PlayAfterHome(Ref<Show> show) {
+  static Routine PlayAfterHome(Ref<FoodShow> show) {
     co_await RealSeconds(core::StatesManager::kHomeToActionPhaseSeconds + 0.05);
     if (!show) co_return;
     core::StatesManager::Instance()->StartPlaying({});
     show->Drop();
+    co_await RealSeconds(kSecondsToTheCats);
+    if (!show || !show->isBitten_) co_return;
+    // A cat's mouth at each long note, as the notes' feet reach the sync bar.
+    for (notes::LongNote* note : show->longNotes_) {
+      Node& mouth = show->GetNode().AddChild("Mouth");
+      mouth.SetPosition({note->GetNode().WorldPosition().x, kSyncBarY});
+      note->OnCollidingWithCat(mouth.Add<SpriteView>(Sprite("props/star")));
+      mouth.SetActive(false);
+    }
   }
 
   void Drop() {
@@ -86,16 +99,20 @@ class Show : public Component {
     for (int i = 0; i < 4; ++i) {
       engine_.tunables.DefaultTheme = core::NoteThemeSO::Packaged(kLongFoods[i]);
       const char* label = i < 2 ? "F8" : "C8";
-      engine_.longNotePool.Get({kLanes[kLongLanes[i]], height_}, Record(2 + i, label, 80, 700));
+      longNotes_.push_back(&engine_.longNotePool.Get({kLanes[kLongLanes[i]], height_},
+                                                     Record(2 + i, label, 80, 1500)));
     }
   }
 
   notes::NoteEngine engine_;
   float height_;
   const char* food_;
+  bool isBitten_;
+  std::vector<notes::LongNote*> longNotes_;
 };
 
-void BuildFalling(Node& root, float height, const std::string& title, const char* food) {
+void BuildFalling(Node& root, float height, const std::string& title, const char* food,
+                  bool isBitten = false) {
   root.AddChild("Camera").Add<Camera>().background = Color::Hex(0xf6e3c8);
   Node& managers = root.AddChild("Managers");
   managers.Add<core::GameSystem>();
@@ -105,7 +122,7 @@ void BuildFalling(Node& root, float height, const std::string& title, const char
   Node& caption = root.AddChild("Caption");
   caption.SetPosition({0, 7.9f});
   AddLabel(caption, title, kit::OverRoom(60));
-  root.AddChild("Show").Add<Show>(engine, height, food);
+  root.AddChild("Show").Add<FoodShow>(engine, height, food, isBitten);
 }
 
 }  // namespace
@@ -113,6 +130,10 @@ void BuildFalling(Node& root, float height, const std::string& title, const char
 void AddFallingPages(Pages& pages) {
   pages.push_back(
       {"falling-food", [](Node& root) { BuildFalling(root, 4.5f, "Falling", nullptr); }});
+  pages.push_back({"falling-eaten", [](Node& root) {
+                     BuildFalling(root, kSyncBarY + kNoteSpeed * kSecondsToTheCats, "Eaten",
+                                  nullptr, true);
+                   }});
   for (const char* food : kLongFoods) {
     pages.push_back({std::string("falling-broken-") + food, [food](Node& root) {
                        BuildFalling(root, -2.4f, std::string("Missed: ") + food, food);

@@ -16,8 +16,8 @@ using gameplay::CatBody;
 using gameplay::EatenNote;
 using Kind = EatenNote::Kind;
 
-constexpr Vec2 kCellSize{540, 620};
-constexpr Vec2 kFeet{270, 520};
+constexpr Vec2 kCellSize{540, 760};
+constexpr Vec2 kFeet{270, 660};
 constexpr int kColumns = 5;
 // When the page is drawn, unless told otherwise.
 constexpr double kShotSeconds = 0.5;

@@ -12,6 +12,8 @@ constexpr const char* kStarEffect = "rewards/star";
 constexpr const char* kSkinChangeEffect = "rewards/skin_change";
 // The middle of a cat, where the puff of a change of skin starts: 180 design pixels up.
 constexpr Vec2 kMiddleOfCat{0, 180 / kPixelsPerUnit};
+// Where the praise word pops up: over the cat's head and basket, 400 design pixels up.
+constexpr Vec2 kWordPlace{0, 400 / kPixelsPerUnit};
 
 SkeletonComponent& AddSkeleton(Node& body, const char* name, const std::string& rig,
                                bool isInterface) {
@@ -55,10 +57,20 @@ CatBody BuildGameplayCatBody(Node& cat, bool isLeft) {
   CharacterAnimation& animation = AddAnimation(body, false, true, {});
   CatFaceAnimation& oldFace = BuildOldCatFace(body);
   Node& effects = body.AddChild("EatVfx");
+  Node& wordPlace = body.AddChild("Word");
+  wordPlace.SetPosition(kWordPlace);
   // No feet sprite: the rigs draw their own feet, which jump with the cat.
   auto& skin = body.Add<CatSkinSetup>(animation, AddSkinChangeEffect(body), nullptr, isLeft);
-  auto& vfx = body.Add<CatVFX>(effects, isLeft, kStarEffect);
+  auto& vfx = body.Add<CatVFX>(effects, &BuildRandomText(wordPlace), isLeft, kStarEffect);
   return {animation, skin, vfx, oldFace};
+}
+
+CatBody BuildGameplayCatBody(Node& cat, CatMovement& movement) {
+  CatBody body = BuildGameplayCatBody(cat, movement.IsLeft());
+  CharacterAnimation& animation = body.animation;
+  movement.OnTurn.Listen(animation.Existence(),
+                         [&animation](float scaleX) { animation.SetDirection(scaleX); });
+  return body;
 }
 
 }  // namespace purrlo::gameplay

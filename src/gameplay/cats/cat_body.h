@@ -5,6 +5,7 @@
 #include "gameplay/cats/cat_skin_setup.h"
 #include "gameplay/cats/cat_vfx.h"
 #include "gameplay/cats/character_animation.h"
+#include "gameplay/input/cat_movement.h"
 
 namespace purrlo::gameplay {
 
@@ -32,9 +33,11 @@ struct CatBody {
 };
 
 // The animated body of one of the two gameplay cats, under `cat`, whose origin is between the
-// cat's feet: a skeleton for each family and the napping figure, the eating effects and the puff
-// of a change of skin. It wears the shop's cat of its side, follows the game state by
-// itself, and hears its bites once it is connected to the cat's eating triggers.
+// cat's feet: a skeleton for each family and the napping figure, the eating effects with the
+// praise word, and the puff of a change of skin. It wears the shop's cat of its side, follows the
+// game state by itself, and hears its bites once it is connected to the cat's eating triggers.
 CatBody BuildGameplayCatBody(Node& cat, bool isLeft);
+// The same, on the side of the cat's movement, and turning as it turns.
+CatBody BuildGameplayCatBody(Node& cat, CatMovement& movement);
 
 }  // namespace purrlo::gameplay

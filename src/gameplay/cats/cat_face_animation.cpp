@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/scene/health.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
 
 namespace purrlo::gameplay {
@@ -65,10 +66,11 @@ void CatFaceAnimation::OnCloseEyeFinishAfterLongNote() {
 }
 
 void CatFaceAnimation::OnDeath() {
-  Node* health = Scenes::Root().FindTagged(kHealthTag);
-  const ShownLives* shown = health != nullptr ? health->Get<ShownLives>() : nullptr;
-  if (shown == nullptr || shown->Lives() == livesTemp_) return;
-  livesTemp_ = shown->Lives();
+  // The old lives display, which shows what is left.
+  Node* healthObj = Scenes::Root().FindTagged(Health::kTag);
+  const Health* hp = healthObj != nullptr ? healthObj->Get<Health>() : nullptr;
+  if (hp == nullptr || hp->lives == livesTemp_) return;
+  livesTemp_ = hp->lives;
   animator_.Play(kSadState);
 }
 

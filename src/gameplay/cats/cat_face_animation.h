@@ -11,13 +11,6 @@
 
 namespace purrlo::gameplay {
 
-// What the old face reads of the old lives display, which carries the tag "Health".
-class ShownLives {
- public:
-  virtual ~ShownLives() = default;
-  virtual int Lives() const = 0;
-};
-
 // The older face of a cat, drawn frame by frame by a state machine before the cats had skeletons.
 // It still opens its mouth for bites, gulps through long notes and looks sad when a life is lost,
 // but the gameplay scene keeps it switched off.
@@ -29,7 +22,6 @@ class CatFaceAnimation : public Component {
   static constexpr const char* kDefaultLoopClip = "LeftCat_LoopEatLong";
   static constexpr const char* kSadState = "FaceSad";
   static constexpr const char* kLoseWindowName = "loseHealthWindow";
-  static constexpr const char* kHealthTag = "Health";
   // The speed at which the gulping loop rests between long notes.
   static constexpr float kRestingLoopSpeed = 0.1f;
 

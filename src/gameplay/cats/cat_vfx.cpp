@@ -1,7 +1,7 @@
 #include "gameplay/cats/cat_vfx.h"
 
+#include "core/game_system.h"
 #include "core/states/states_manager.h"
-#include "engine/particles/particle_effect.h"
 #include "engine/scene/node.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
 
@@ -11,6 +11,7 @@ namespace {
 using core::CatIndex;
 using core::GameState;
 using core::ThemeColor;
+using Kind = EatenNote::Kind;
 using notes::GameplaySceneTesterSetting;
 
 const core::NoteThemeSO& CurrentTheme() {
@@ -28,7 +29,25 @@ void CatVFX::OnActivate() {
   });
 }
 
+// The food of the coming song, read ahead.
+void CatVFX::OnStart() {
+  Held(starVfx_);
+  if (GameplaySceneTesterSetting::Instance() == nullptr) return;
+  for (const Kind kind : {Kind::Short, Kind::Heavy, Kind::Long}) Held(EffectFor({.kind = kind}));
+}
+
+const std::shared_ptr<const ParticleEffect>& CatVFX::Held(const std::string& effect) {
+  auto held = held_.find(effect);
+  if (held == held_.end()) held = held_.emplace(effect, ParticleEffect::Load(effect)).first;
+  return held->second;
+}
+
 void CatVFX::OnEatingStarted(const EatenNote& note, Vec2 eatPosition) {
+  if (GameplaySceneTesterSetting::Instance() == nullptr) {
+    core::GameSystem::Log("The cats eat without effects outside the gameplay scene",
+                          core::LogLevel::Error);
+    return;
+  }
   Particles& effect = SpawnVfx(note, eatPosition);
   if (note.IsLong()) eatLongVfxs_.emplace_back(effect);
   ShowTextFx(note);
@@ -40,7 +59,7 @@ void CatVFX::OnEatingFinished(const EatenNote& note) {
     if (effect) effect->Stop();
   }
   eatLongVfxs_.clear();
-  if (!note.isTouchingCat && textFx_ != nullptr) textFx_->Hide();
+  if (!note.isTouchingCat && textFx_) textFx_->Hide();
 }
 
 Particles& CatVFX::SpawnVfx(const EatenNote& note, Vec2 position) {
@@ -48,8 +67,7 @@ Particles& CatVFX::SpawnVfx(const EatenNote& note, Vec2 position) {
   // Named after its effect, for whoever lists the scene.
   Node& node = vfxHolder_.AddChild(effect);
   node.SetWorldPosition(position);
-  return node.Add<Particles>(ParticleEffect::Load(effect),
-                             Particles::Options{.destroysNode = true});
+  return node.Add<Particles>(Held(effect), Particles::Options{.destroysNode = true});
 }
 
 const std::string& CatVFX::EffectFor(const EatenNote& note) const {
@@ -68,7 +86,7 @@ const std::string& CatVFX::EffectFor(const EatenNote& note) const {
 }
 
 void CatVFX::ShowTextFx(const EatenNote& note) {
-  if (textFx_ == nullptr) return;
+  if (!textFx_) return;
   // A note of neither side is coloured as this cat's.
   const CatIndex whose = note.catIndex != CatIndex::None ? note.catIndex
                          : isLeft_                       ? CatIndex::Left
@@ -86,7 +104,7 @@ void CatVFX::ShowTextFx(const EatenNote& note) {
 void CatVFX::StopAllVFX() {
   for (Particles* effect : vfxHolder_.GetAllBelow<Particles>()) effect->Stop();
   eatLongVfxs_.clear();
-  if (textFx_ != nullptr) textFx_->Hide();
+  if (textFx_) textFx_->Hide();
 }
 
 core::ThemeColor CatVFX::LaneColour(CatIndex cat) const {

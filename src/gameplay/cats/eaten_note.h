@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/cat_index.h"
+#include "core/records/note_data.h"
 
 namespace purrlo::gameplay {
 
@@ -21,6 +22,10 @@ struct EatenNote {
   bool isTouchingCat = false;
 
   bool IsLong() const { return kind == Kind::Long; }
+
+  // A falling item's note: a star, a long note, or a short one, heavy when it was struck hard.
+  static EatenNote Of(const core::NoteData& note, bool isStar, int objectId,
+                      core::CatIndex catIndex, bool notShowVFX, bool isTouchingCat);
 };
 
 }  // namespace purrlo::gameplay

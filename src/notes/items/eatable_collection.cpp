@@ -49,7 +49,6 @@ void EatableCollection::OnActivate() {
   Follow(core::StatesManager::OnGameStateChanged,
          [this](GameState state) { OnGameStateChanged(state); });
   Follow(SongPlayer::OnRewindFinish, [this] { DisableNotes(); });
-  Follow(SongPlayer::OnEndlessModeCoroutineStarted, [this] { OnEndlessModeCoroutineStarted(); });
 }
 
 void EatableCollection::OnGameStateChanged(GameState state) {

@@ -56,10 +56,6 @@ void EatableMove::GetVars() {
   eatable = GetNode().Get<EatableObject>();
   epsilonDistance = epsilonTime * NoteSpeed();
   isMovingFast = false;
-  // A new life checks its height afresh.
-  alreadySyncedOnce = false;
-  timeSinceLastResync = 0;
-  isResync = true;
 }
 
 void EatableMove::StartFastMoving() {
@@ -109,6 +105,10 @@ void EatableMove::DelaySyncFor(float sec) {
 void EatableMove::ForgetPending() {
   pending_.Renew();
   isRewinding = false;
+  // A new life checks its height afresh.
+  alreadySyncedOnce = false;
+  timeSinceLastResync = 0;
+  isResync = true;
 }
 
 void EatableMove::ForceResync() {

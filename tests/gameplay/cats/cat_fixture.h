@@ -31,7 +31,8 @@ class GameplayCat : public testing::Test {
         .AddChild("Tunables")
         .Add<notes::GameplaySceneTesterSetting>(*core::NoteThemeSO::Packaged("IceCream"));
     cat = &Scenes::Current().AddChild("LeftCat");
-    body.emplace(gameplay::BuildGameplayCatBody(*cat, true));
+    movement = &cat->Add<gameplay::CatMovement>(true);
+    body.emplace(gameplay::BuildGameplayCatBody(*cat, *movement));
     game.Launch();
   }
 
@@ -56,6 +57,7 @@ class GameplayCat : public testing::Test {
   TestEngine game;
   core::StatesManager* states = nullptr;
   Node* cat = nullptr;
+  gameplay::CatMovement* movement = nullptr;
   std::optional<gameplay::CatBody> body;
 };
 

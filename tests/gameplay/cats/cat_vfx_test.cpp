@@ -13,22 +13,8 @@ using Kind = gameplay::EatenNote::Kind;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// The praise word, as the effects drive it.
-class Word : public gameplay::PraiseWord {
- public:
-  void ShowThenFadeOut() override { calls.push_back("show"); }
-  void ZoomAndLoop() override { calls.push_back("pulse"); }
-  void Hide() override { calls.push_back("hide"); }
-  void SetColor(Color color) override { colors.push_back(color); }
-
-  std::vector<std::string> calls;
-  std::vector<Color> colors;
-};
-
 class CatEffects : public GameplayCat {
  protected:
-  CatEffects() { body->vfx.UsePraiseWord(&word); }
-
   gameplay::CatVFX& Vfx() { return body->vfx; }
   Node& Holder() { return *cat->Find("EatVfx"); }
   std::vector<std::string> Effects() {
@@ -37,9 +23,10 @@ class CatEffects : public GameplayCat {
     return names;
   }
   void Eat(const EatenNote& note) { Vfx().OnEatingStarted(note, mouth); }
+  const Label& Word() { return *cat->Find("RandomText")->Get<Label>(); }
+  Color WordColour() { return Word().color.WithAlpha(1); }
 
   const Vec2 mouth{-2.5f, -1};
-  Word word;
 };
 
 EatenNote Long(bool isTouchingCat = true) {
@@ -47,14 +34,18 @@ EatenNote Long(bool isTouchingCat = true) {
 }
 
 TEST_F(CatEffects, EachFoodFliesInTheColourOfTheEatersLaneAndAStarIsAStar) {
+  const auto note = [](int velocity, bool isLong, bool isStar = false) {
+    const core::NoteData data{.velocity = velocity, .isLong = isLong};
+    return EatenNote::Of(data, isStar, 1, CatIndex::None, false, isLong);
+  };
   Node& right = Scenes::Current().AddChild("RightCat");
   gameplay::CatVFX& rightVfx = gameplay::BuildGameplayCatBody(right, false).vfx;
   game.Step();
-  Eat({.kind = Kind::Short});
-  Eat({.kind = Kind::Heavy});
-  Eat({.kind = Kind::Star});
-  rightVfx.OnEatingStarted({.kind = Kind::Long}, {2.5f, -1});
-  rightVfx.OnEatingStarted({.kind = Kind::Star}, {2.5f, -1});
+  Eat(note(60, false));
+  Eat(note(127, false));
+  Eat(note(127, false, true));
+  rightVfx.OnEatingStarted(note(127, true), {2.5f, -1});
+  rightVfx.OnEatingStarted(note(60, false, true), {2.5f, -1});
   EXPECT_THAT(Effects(),
               ElementsAre("ice_cream/bite_brown", "ice_cream/feast_brown", "rewards/star"));
   std::vector<std::string> rightEffects;
@@ -95,14 +86,13 @@ TEST_F(CatEffects, PausingMissingOfferingARevivalAndTheEndStopEveryEffectAndTheW
   Play();
   for (const auto& [stop, back] : kStopsAndReturns) {
     SCOPED_TRACE(static_cast<int>(stop));
-    Eat(Long());
     Eat({.kind = Kind::Short});
-    word.calls.clear();
+    Eat(Long());
     Go(stop);
     EXPECT_THAT(Vfx().EatLongVfxs(), IsEmpty());
-    EXPECT_THAT(word.calls, ElementsAre("hide"));
     game.Wait(1.5);
     EXPECT_THAT(Effects(), IsEmpty());
+    EXPECT_EQ(Word().Alpha(), 0);
     if (back == GameState::None) break;
     Go(back);
     Go(GameState::Playing);
@@ -111,15 +101,30 @@ TEST_F(CatEffects, PausingMissingOfferingARevivalAndTheEndStopEveryEffectAndTheW
 
 TEST_F(CatEffects, TheWordPopsForABitePulsesThroughALongNoteAndHasTheColourOfTheNotesLane) {
   const core::NoteThemeSO& theme = *core::NoteThemeSO::Packaged("IceCream");
+  const Color brown = theme.BrownTextColor.WithAlpha(1);
+  const Color pink = theme.PinkTextColor.WithAlpha(1);
   Eat({.kind = Kind::Short, .catIndex = CatIndex::Left});
-  Eat({.kind = Kind::Star, .catIndex = CatIndex::None});
+  EXPECT_EQ(WordColour(), brown);
+  game.Wait(0.15);
+  EXPECT_EQ(Word().Alpha(), 1);
+  game.Wait(0.5);
+  EXPECT_EQ(Word().Alpha(), 0);
+
   Eat({.kind = Kind::Short, .catIndex = CatIndex::Right});
+  EXPECT_EQ(WordColour(), pink);
+  Eat({.kind = Kind::Star, .catIndex = CatIndex::None});
+  EXPECT_EQ(WordColour(), brown);
+
+  // A long note's word stays up while the note is in the mouth.
   Eat(Long());
+  game.Wait(2);
+  EXPECT_EQ(Word().Alpha(), 1);
   Vfx().OnEatingFinished(Long(true));
+  game.Wait(0.3);
+  EXPECT_EQ(Word().Alpha(), 1);
   Vfx().OnEatingFinished(Long(false));
-  EXPECT_THAT(word.calls, ElementsAre("show", "show", "show", "pulse", "hide"));
-  EXPECT_THAT(word.colors, ElementsAre(theme.BrownTextColor, theme.BrownTextColor,
-                                       theme.PinkTextColor, theme.BrownTextColor));
+  game.Wait(0.3);
+  EXPECT_EQ(Word().Alpha(), 0);
 }
 
 }  // namespace

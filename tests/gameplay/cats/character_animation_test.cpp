@@ -33,7 +33,7 @@ TEST_F(CatAnimation, DressingShowsTheFamilysSkeletonInTheSkinFacingTheWayTheCatT
   EXPECT_EQ(plump.GetSkeleton().Skin(), "Brown_Cat");
   EXPECT_FALSE(cat->Find("SpecialActions")->IsActive());
 
-  animation.SetDirection(-0.3f);
+  movement->Turn(true);
   ASSERT_TRUE(animation.SetSkin(Cat("White_Cat")));
   SkeletonComponent& slender = animation.ActiveCharacter();
   EXPECT_NE(&slender, &plump);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/window.h"
 #include "gameplay/cats/cat_fixture.h"
+#include "gameplay/scene/health.h"
 
 namespace purrlo::test {
 namespace {
@@ -11,21 +12,12 @@ namespace {
 using gameplay::CatFaceAnimation;
 using gameplay::EatenNote;
 
-// The old lives display, as the old face reads it.
-class OldLives : public Component, public gameplay::ShownLives {
- public:
-  int Lives() const override { return lives; }
-  int lives = 0;
-};
-
 class OldFace : public GameplayCat {
  protected:
   OldFace() {
     Node& window = Scenes::Current().AddChild(CatFaceAnimation::kLoseWindowName);
     loseWindow = &window.Add<Window>(window.AddChild("Content"), nullptr);
-    Node& health = Scenes::Current().AddChild("Health");
-    health.SetTag(CatFaceAnimation::kHealthTag);
-    lives = &health.Add<OldLives>();
+    lives = &gameplay::BuildHealth(Scenes::Current());
     lives->lives = notes::GameplaySceneTesterSetting::LifeCount();
     Face().GetNode().SetActive(true);
     game.Step();
@@ -35,7 +27,7 @@ class OldFace : public GameplayCat {
   Animator& Machine() { return Face().GetAnimator(); }
 
   Window* loseWindow = nullptr;
-  OldLives* lives = nullptr;
+  gameplay::Health* lives = nullptr;
 };
 
 using OldFaceInPlay = GameplayCat;

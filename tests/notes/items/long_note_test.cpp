@@ -7,6 +7,7 @@
 #include "falling_food.h"
 #include "notes/items/long_candy.h"
 #include "notes/items/long_note_mid_layer.h"
+#include "notes/items/tail_sprite_mask_scale_with_screen.h"
 
 namespace purrlo::test {
 namespace {
@@ -135,6 +136,11 @@ TEST_F(HeldNotes, ATextureTailReachesTheEndOfTheNoteAndCandysLineKeepsItsFootAtT
   const auto* logic = sushi.GetNode().Children()[1]->Get<LongNoteMidLayer>();
   EXPECT_TRUE(logic->IsLogic());
   EXPECT_EQ(logic->SpriteRenderer()->Alpha(), 0) << "the unseen layers count for contact";
+
+  // Bitten, it shows only above the cats' line, where the mask hangs from: 0.4 of the way up the
+  // design screen of 1920 pixels, 108 to a unit.
+  const Node& mask = notes::TailSpriteMaskScaleWithScreen::Instance()->GetNode();
+  EXPECT_THAT(mask.WorldPosition().y, FloatNear((0.4f - 0.5f) * 1920 / 108, 0.01f));
 
   Wear("Candy");
   states->StartPlaying({});
