@@ -5,6 +5,11 @@
 #include "catalogue/downloads/download_manager2.h"
 #include "core/states/states_manager.h"
 #include "engine/base/per_run.h"
+#include "gameplay/bonus/bonus_coin_pattern.h"
+#include "gameplay/bonus/bonus_coin_reward_manager.h"
+#include "gameplay/bonus/bonus_templates.h"
+#include "gameplay/bonus/eatable_star.h"
+#include "gameplay/bonus/star_manager.h"
 #include "gameplay/scene/gameplay_scene_manager.h"
 #include "notes/chart/helper_note_format.h"
 #include "notes/chart/midi_loader.h"
@@ -53,8 +58,36 @@ double CatsEatingNotes::LongestEatingNoteMilliseconds() {
                   manager->GetRightCatEatingNoteDurationMS());
 }
 
+std::vector<float> GameBonusItems::StarPositions() {
+  const gameplay::StarManager* stars = gameplay::StarManager::Instance();
+  return stars != nullptr ? stars->StarPositions() : std::vector<float>();
+}
+
+GameBonusItems::StarTemplate GameBonusItems::Star() {
+  if (gameplay::StarManager::Instance() == nullptr) return {};
+  return [](Node& parent, int starIndex) -> notes::EatableObject& {
+    gameplay::EatableStar& star = gameplay::BuildEatableStar(parent);
+    star.SetStarIndex(starIndex);
+    return star;
+  };
+}
+
+bool GameBonusItems::BonusCoinActive() {
+  const gameplay::BonusCoinRewardManager* coins = gameplay::BonusCoinRewardManager::Instance();
+  return coins != nullptr && coins->BonusCoinActive();
+}
+
+GameBonusItems::PatternTemplate GameBonusItems::GetPatternTemplate() {
+  const gameplay::BonusCoinRewardManager* coins = gameplay::BonusCoinRewardManager::Instance();
+  if (coins == nullptr) return {};
+  gameplay::BonusCoinRewardManager::PatternTemplate pattern = coins->GetPatternTemplate();
+  if (!pattern) return {};
+  return [pattern](Node& parent) -> notes::CoinPatternFace& { return pattern(parent); };
+}
+
 void ConnectNotes() {
   notes::EatingNotes::Use(std::make_unique<CatsEatingNotes>());
+  notes::BonusItems::Use(std::make_unique<GameBonusItems>());
   catalogue::SongDeck::Use(std::make_unique<GameSongDeck>());
   catalogue::DownloadManager2::UseChartReader(
       [](const core::SongInfo& song) { Purrlo_MidiLoader::LoadSongMidi(song, false); });

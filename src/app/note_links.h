@@ -2,6 +2,7 @@
 
 #include "catalogue/song_deck.h"
 #include "notes/song/eating_notes.h"
+#include "notes/spawner/bonus_items.h"
 
 namespace purrlo::app {
 
@@ -19,6 +20,15 @@ class GameSongDeck : public catalogue::SongDeck {
 class CatsEatingNotes : public notes::EatingNotes {
  public:
   double LongestEatingNoteMilliseconds() override;
+};
+
+// The stars and the bonus coins of the gameplay scene, for the spawner to place.
+class GameBonusItems : public notes::BonusItems {
+ public:
+  std::vector<float> StarPositions() override;
+  StarTemplate Star() override;
+  bool BonusCoinActive() override;
+  PatternTemplate GetPatternTemplate() override;
 };
 
 // What the note engine tells the rest of the game: the song's end, its checkpoints, and the

@@ -3,7 +3,7 @@
 #include "core/records/note_data.h"
 #include "engine/draw/sprite_view.h"
 #include "engine/physics/triggers.h"
-#include "engine/scene/component.h"
+#include "notes/spawner/bonus_items.h"
 
 namespace purrlo::gameplay {
 
@@ -11,9 +11,8 @@ class CoinRewardPositionEditor;
 
 // One coin of a bonus pattern, worth score in a cat's basket. A coin that gets past the baskets
 // can no longer be collected, and fades away.
-class BonusCoin : public Component {
+class BonusCoin : public notes::CoinFace {
  public:
-  static constexpr const char* kTag = "BonusCoin";
   // Seconds of a coin's fade.
   static constexpr float FadeTimeVFX = 0.5f;
 
@@ -30,7 +29,7 @@ class BonusCoin : public Component {
   core::LaneType GetLane() const;
 
   // It reached the sync bar uncollected.
-  void StartFadingOnMiss(bool ignored);
+  void StartFadingOnMiss(bool ignored) override;
   // Both fade the coin out; the coin is destroyed at the end when asked.
   void AppearFade(bool destroyAfterFading);
   void DisappearFade(bool destroyAfterFading);

@@ -72,9 +72,12 @@ void BonusCoinPattern::UpdateLanePositionX(float l1, float l2, float l3, float l
   }
 }
 
-Vec2 BonusCoinPattern::GetLastCoinWorldPosition() {
-  const std::vector<BonusCoin*> coins = GetCoins();
-  return coins.empty() ? GetNode().WorldPosition() : coins.back()->GetNode().WorldPosition();
+// The coins are gathered as the pattern is made.
+Vec2 BonusCoinPattern::GetLastCoinWorldPosition() const {
+  for (auto coin = _bonusCoins.rbegin(); coin != _bonusCoins.rend(); ++coin) {
+    if (*coin) return (*coin)->GetNode().WorldPosition();
+  }
+  return GetNode().WorldPosition();
 }
 
 bool BonusCoinPattern::HaveNullCoin() {

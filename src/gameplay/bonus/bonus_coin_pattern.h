@@ -5,7 +5,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 #include "engine/draw/canvas.h"
-#include "engine/scene/component.h"
+#include "notes/spawner/bonus_items.h"
 
 namespace purrlo::gameplay {
 
@@ -13,7 +13,7 @@ class BonusCoin;
 
 // A pattern of bonus coins across the lanes, which falls with the notes after the last one: a half
 // for each cat. It puts its coins over the lanes of the screen, and fades in and out as a whole.
-class BonusCoinPattern : public Component {
+class BonusCoinPattern : public notes::CoinPatternFace {
  public:
   // Seconds of the whole pattern's fade.
   static constexpr float kFadeSeconds = 0.5f;
@@ -32,11 +32,11 @@ class BonusCoinPattern : public Component {
   // or missed is gone from the list.
   std::vector<BonusCoin*> GetCoins();
   // Each coin at the x of its lane, from the four lanes' x.
-  void UpdateLanePositionX(float lane1X, float lane2X, float lane3X, float lane4X);
+  void UpdateLanePositionX(float lane1X, float lane2X, float lane3X, float lane4X) override;
   // The last coin's; the pattern's own place when no coin is left.
-  Vec2 GetLastCoinWorldPosition();
-  void Enable();
-  void Disable();
+  Vec2 GetLastCoinWorldPosition() const override;
+  void Enable() override;
+  void Disable() override;
 
  private:
   void OnCreate() override;

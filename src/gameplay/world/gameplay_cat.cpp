@@ -10,8 +10,6 @@
 #include "gameplay/placement/cat_placement.h"
 #include "gameplay/scene/cat_character.h"
 #include "gameplay/scene/gameplay_scene_manager.h"
-#include "gameplay/scene/random_text.h"
-#include "gameplay/world/praise_word_label.h"
 
 namespace purrlo::gameplay {
 namespace {
@@ -21,16 +19,6 @@ constexpr float kStartX = 2.5f;
 // The shelves behind the cats, and the basket in front.
 constexpr Sorting kBodySorting{0, 0};
 constexpr Sorting kShelfSorting{0, -10};
-// Over the cat's head, beside its basket, in world units from the feet.
-constexpr Vec2 kPraiseWordPlace{0.9f, 3.6f};
-
-void AddPraiseWord(Node& cat, CatVFX& vfx) {
-  Node& place = cat.AddChild("PraiseWord");
-  place.SetPosition(kPraiseWordPlace);
-  auto& word = cat.Add<PraiseWordLabel>(BuildRandomText(place));
-  vfx.UsePraiseWord(&word);
-}
-
 }  // namespace
 
 GameplayCat BuildGameplayCat(Node& world, bool isLeft) {
@@ -47,7 +35,6 @@ GameplayCat BuildGameplayCat(Node& world, bool isLeft) {
   ConnectToEatingTriggers(body, eating.logic, eating.lookAhead,
                           [](const notes::EatableObject& note) { return EatenNoteOf(note); });
   AddCoinCatcher(*cat.Find("Basket"), eating.logic);
-  AddPraiseWord(cat, body.vfx);
   auto& character = cat.Add<CatCharacter>(movement, eating.awareness, body.animation, eating.logic);
   return {cat, movement, placement.cat, body, eating, character};
 }

@@ -22,7 +22,7 @@ struct GameplayCat {
 
 // The cat of one side in `world`, tagged "Cat": its steering and basket, its shelf at the cats'
 // share of the screen, its animated body in the shop's cat of its side, its mouth and look-ahead,
-// the catcher of bonus coins in its basket and its praise word.
+// and the catcher of bonus coins in its basket.
 GameplayCat BuildGameplayCat(Node& world, bool isLeft);
 
 }  // namespace purrlo::gameplay

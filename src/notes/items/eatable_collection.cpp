@@ -158,6 +158,9 @@ float EatableCollection::ClockError() const {
   const GameplaySceneTesterSetting* tunables = GameplaySceneTesterSetting::Instance();
   if (player == nullptr || tunables == nullptr || player->IsDuringRewind()) return 0;
   if (player->IsDuringDelay() || player->IsDuringEndlessModeBreak()) return 0;
+  // The sound has played out, and its clock stands still while the coins and the end-of-song
+  // marker still fall behind the last note.
+  if (player->GetSongTime() >= player->ClipLength() - kSoundEndToleranceSeconds) return 0;
   for (const Node* child : GetNode().ActiveChildren()) {
     const auto* item = child->Get<EatableObject>();
     if (item == nullptr || !FollowsContainer(*item)) continue;

@@ -21,6 +21,8 @@ class EatableCollection : public core::SceneInstance<EatableCollection> {
   static constexpr float kClockEaseSeconds = 0.05f;
   // Song seconds of travel beyond which a note's height is no word on where the clock is.
   static constexpr float kMostTrustedErrorSeconds = 0.5f;
+  // Seconds before the end of the song's sound from which its clock is taken to have stopped.
+  static constexpr float kSoundEndToleranceSeconds = 0.05f;
 
   // The container has released its items on Home or Restart; the spawner begins again.
   static inline Event<> OnFinishReset;
