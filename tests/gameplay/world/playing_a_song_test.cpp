@@ -66,13 +66,15 @@ class PlayingASong : public testing::TestWithParam<Shape> {
     Preferences::SetInt("TutorialPassed", 1);
     Preferences::SetInt("LifeCount", lives);
     Preferences::Save();
-    gameplay::CatBodyLogicCollision::OnCatEatANote.Listen(listening_, [this](const core::NoteData& note) {
-      if (note.index < 0 || eaten.contains(note.index)) return;
-      eaten.insert(note.index);
-      const double late = notes::SongPlayer::Instance()->GetSongTime() - note.timeSinceMidiPlayed / 1000;
-      earliestBite = std::min(earliestBite, late);
-      latestBite = std::max(latestBite, late);
-    });
+    gameplay::CatBodyLogicCollision::OnCatEatANote.Listen(
+        listening_, [this](const core::NoteData& note) {
+          if (note.index < 0 || eaten.contains(note.index)) return;
+          eaten.insert(note.index);
+          const double late =
+              notes::SongPlayer::Instance()->GetSongTime() - note.timeSinceMidiPlayed / 1000;
+          earliestBite = std::min(earliestBite, late);
+          latestBite = std::max(latestBite, late);
+        });
     notes::VFXFloor::OnObjectHitFloor.Listen(listening_,
                                              [this](notes::EatableObject&) { ++floorHits; });
     core::StatesManager::OnGameStateChanged.Listen(
