@@ -105,10 +105,10 @@ void EatableGenerator2::PlaceEndSongBar(const Moment& moment) {
   // Behind the coins while they are there; otherwise, as in every later loop of an endless play,
   // one second of travel after the end of the last note.
   const CoinPatternFace* pattern = BonusCoinPattern();
+  const double lastEndMs = last.timeSinceMidiPlayed + (last.isLong ? last.durationMilliseconds : 0);
   const double arrivalMs = pattern != nullptr
                                ? placedPattern->markerMs
-                               : last.timeSinceMidiPlayed + last.durationMilliseconds +
-                                     TIME_FROM_LAST_NOTE_TO_END_SONG_BAR * 1000.0 * Pitch();
+                               : lastEndMs + TIME_FROM_LAST_NOTE_TO_END_SONG_BAR * 1000.0 * Pitch();
   auto record = std::make_shared<core::NoteData>(last);
   record->timeSinceMidiPlayed = arrivalMs;
   record->durationMilliseconds = 0;

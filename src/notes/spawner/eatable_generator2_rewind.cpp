@@ -73,8 +73,8 @@ void EatableGenerator2::OnEndlessModeCoroutineStarted() {
     _generateNoteManually = false;
     return;
   }
-  // Back to the start before anything is placed in it, whichever of the two hears the loop first.
-  eatableCollection.ResetPosition();
+  // Back to the start before anything is placed in it.
+  eatableCollection.OnEndlessModeCoroutineStarted();
   _nextNoteIndexToSpawn = 0;
   starsInThisLoop = false;
   const float breakSeconds = catalogue::SongManager::endlessModeTimeBreak;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "notes/items/vfx_floor.h"
 #include "notes/note_engine.h"
 #include "notes/song/song_player.h"
+#include "notes/spawner/bonus_items.h"
 #include "notes/spawner/eatable_generator2.h"
 #include "notes/spawner/last_note_hit_signifier.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
@@ -53,15 +55,21 @@ class SpawnerPlay {
     double due;
   };
 
-  // A miss goes on to Continue while lives are left.
-  class Lives : public core::StateEffects {
+  // A miss goes on to Continue while lives are left, and play shows the notes again.
+  class Effects : public core::StateEffects {
    public:
     int LivesLeft() override { return 3; }
+    void AfterPlaying() override {
+      if (auto* notes = notes::EatableCollection::Instance()) notes->EnableNotes();
+    }
   };
 
-  explicit SpawnerPlay(int framesPerSecond = 60, double driftPercent = 0)
+  // `bonus` gives the stars and the coins.
+  explicit SpawnerPlay(int framesPerSecond = 60, double driftPercent = 0,
+                       std::unique_ptr<notes::BonusItems> bonus = nullptr)
       : game(EngineSetup{.audio = {.driftPercent = driftPercent}}, framesPerSecond) {
-    core::StatesManager::UseEffects(std::make_unique<Lives>());
+    core::StatesManager::UseEffects(std::make_unique<Effects>());
+    notes::BonusItems::Use(std::move(bonus));
     Node& managers = Scenes::Root().AddChild("Managers");
     managers.Add<core::GameSystem>();
     states = &managers.Add<core::StatesManager>();
@@ -164,6 +172,8 @@ class SpawnerPlay {
   // The worst distance from the clock of an item in play, in milliseconds of travel.
   double worstMs = 0;
   int samplesTaken = 0;
+  // The highest that a note appeared while no delay or break was left to run.
+  float highestAppearance = 0;
   int songEnds = 0;
 
  private:
@@ -209,7 +219,7 @@ class SpawnerPlay {
   // sound starts within a frame, whose first tenths of a second the container eases out; those are
   // not counted.
   void Watch() {
-    if (states->GAMESTATE() != core::GameState::Playing || Player().IsDuringRewind()) return;
+    if (states->GAMESTATE() != core::GameState::Playing) return;
     const double now = Player().GetSongTime();
     if (now == lastSongTime) {
       isClockStanding = true;
@@ -219,13 +229,15 @@ class SpawnerPlay {
     }
     lastSongTime = now;
     const double delay = Player().DelayTimeLeft();
+    WatchAppearances(delay);
     if (isClockStanding ? delay == 0 : now < settledAt) return;
     const float speed = engine->tunables.NotesMoveSpeed();
     std::vector<notes::EatableObject*> items = Spawner().ActiveNotes();
     if (Spawner().EndSongBar() != nullptr) items.push_back(Spawner().EndSongBar());
     for (notes::EatableObject* item : items) {
       const notes::EatableMove* move = item->Move();
-      if (!item->IsActiveNote() || move == nullptr || move->IsMovingFast()) continue;
+      if (!item->IsActiveNote() || move == nullptr) continue;
+      if (move->IsMovingFast() || move->IsRewinding()) continue;
       const double ahead = (item->GetNode().WorldPosition().y - kSyncBarY) / speed;
       const double due = (DueAt(*item->NoteData()) - now) / Player().CurAudioPitch() + delay;
       worstMs = std::max(worstMs, std::abs(ahead - due) * 1000);
@@ -233,7 +245,21 @@ class SpawnerPlay {
     }
   }
 
+  // Where the notes appear while the clock runs: the layout for a start delay or an endless break
+  // is higher by the time still to run.
+  void WatchAppearances(double delay) {
+    std::set<std::pair<const void*, const void*>> present;
+    for (notes::EatableObject* item : Spawner().ActiveNotes()) {
+      const std::pair<const void*, const void*> life{item, item->NoteData().get()};
+      present.insert(life);
+      if (delay > 0 || appeared.contains(life)) continue;
+      highestAppearance = std::max(highestAppearance, item->GetNode().WorldPosition().y);
+    }
+    appeared = std::move(present);
+  }
+
   static constexpr double kSettleSeconds = 0.2;
+  std::set<std::pair<const void*, const void*>> appeared;
   double lastSongTime = -1;
   bool isClockStanding = true;
   double settledAt = 0;
