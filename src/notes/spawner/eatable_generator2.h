@@ -142,6 +142,7 @@ class EatableGenerator2 : public core::SceneInstance<EatableGenerator2> {
 
   // Rewind and the endless loop.
   void OnRewindStarted(float duration, float position);
+  void KeepAheadOfTheClock(EatableObject& bar, float position);
   void RewindPattern(float duration, float position);
   void OnEndlessModeCoroutineStarted();
 

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <memory>
+
 #include "catalogue/song_manager.h"
 #include "core/game_system.h"
 #include "engine/motion/tweening.h"
@@ -41,10 +43,23 @@ void EatableGenerator2::OnRewindStarted(float duration, float position) {
   for (EatableObject* item : ActiveNotes()) rewind(*item);
   if (placedPattern) RewindPattern(duration, position);
   if (EatableObject* bar = Alive(_endSongBarInstance)) {
+    KeepAheadOfTheClock(*bar, position);
     rewind(*bar);
   } else {
     GameSystem::Log("Cannot rewind end song bar null object ", LogLevel::Error);
   }
+}
+
+// A rewind shorter than the time since the marker was met would leave it behind the bar, where no
+// mouth meets it and the song would never end: it comes back a marker's travel ahead instead.
+void EatableGenerator2::KeepAheadOfTheClock(EatableObject& bar, float position) {
+  const core::NoteRef& record = bar.NoteData();
+  const double earliestMs =
+      1000.0 * position + TIME_FROM_LAST_NOTE_TO_END_SONG_BAR * 1000.0 * Pitch();
+  if (record == nullptr || record->timeSinceMidiPlayed >= earliestMs) return;
+  auto ahead = std::make_shared<core::NoteData>(*record);
+  ahead->timeSinceMidiPlayed = earliestMs;
+  bar.InitNote(std::move(ahead), core::CatIndex::None);
 }
 
 void EatableGenerator2::RewindPattern(float duration, float position) {

@@ -27,12 +27,13 @@
 #include "notes/spawner/eatable_generator2.h"
 #include "notes/spawner/last_note_hit_signifier.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
+#include "services/remote/remote_config.h"
 #include "support/chart_writer.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
 
-// The note engine of the gameplay scene playing a chart over the metronome's sound, with a mouth
+// The note engine of the gameplay scene playing a chart over a packaged song's sound, with a mouth
 // across the whole sync bar that eats whatever reaches it, and, when asked for, the miss rule.
 class SpawnerPlay {
  public:
@@ -50,7 +51,7 @@ class SpawnerPlay {
 
   // When a mouth met an item, and when it should have.
   struct Arrival {
-    const core::NoteData* note;
+    core::NoteRef note;
     double at;
     double due;
   };
@@ -70,6 +71,7 @@ class SpawnerPlay {
       : game(EngineSetup{.audio = {.driftPercent = driftPercent}}, framesPerSecond) {
     core::StatesManager::UseEffects(std::make_unique<Effects>());
     notes::BonusItems::Use(std::move(bonus));
+    services::RemoteConfig::AddDefaults();
     Node& managers = Scenes::Root().AddChild("Managers");
     managers.Add<core::GameSystem>();
     states = &managers.Add<core::StatesManager>();
@@ -104,7 +106,7 @@ class SpawnerPlay {
     song.offlineData = true;
     song.fileData = fmt::format("{}.mid", id);
     notes::Purrlo_MidiLoader::LoadSongMidi(song, true);
-    LoadSound();
+    LoadSound(id);
   }
 
   // Into play; the sound starts after the start delay of a second.
@@ -145,7 +147,7 @@ class SpawnerPlay {
 
   std::vector<const core::NoteData*> Eaten() const {
     std::vector<const core::NoteData*> eaten;
-    for (const Arrival& bite : bites) eaten.push_back(bite.note);
+    for (const Arrival& bite : bites) eaten.push_back(bite.note.get());
     return eaten;
   }
 
@@ -177,11 +179,11 @@ class SpawnerPlay {
   int songEnds = 0;
 
  private:
-  void LoadSound() {
+  void LoadSound(const std::string& id = "test_metronome") {
     core::SongInfo song;
-    song.id = "test_metronome";
+    song.id = id;
     song.offlineAudio = true;
-    song.fileAudio = "songs/test_metronome.mp3";
+    song.fileAudio = fmt::format("songs/{}.mp3", id);
     bool loaded = false;
     Player().LoadSongForPlaying(
         song, [&loaded](bool isLoaded) { loaded = isLoaded; }, false);
@@ -198,7 +200,7 @@ class SpawnerPlay {
       auto* item = other.Get<notes::EatableObject>();
       if (!isEating || item == nullptr || states->GAMESTATE() != core::GameState::Playing) return;
       if (Player().IsDuringRewind()) return;
-      bites.push_back({item->NoteData().get(), Player().GetSongTime(), DueAt(*item->NoteData())});
+      bites.push_back({item->NoteData(), Player().GetSongTime(), DueAt(*item->NoteData())});
       item->OnCollidingWithCat(sprite);
       auto* marker = other.Get<notes::LastNoteHitSignifier>();
       if (marker != nullptr && !item->IsLong()) marker->SignifyHit();
