@@ -137,6 +137,7 @@ class EatableGenerator2 : public core::SceneInstance<EatableGenerator2> {
   void UpdateSongLength();
   void GenerateBonusCoins(const Moment& now);
   void PlaceEndSongBar(const Moment& moment);
+  double EarliestMarkerMs(float songTime) const;
   // Destroys the coin pattern of the play that has ended.
   void DropPattern();
 

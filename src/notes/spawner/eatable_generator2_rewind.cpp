@@ -50,12 +50,10 @@ void EatableGenerator2::OnRewindStarted(float duration, float position) {
   }
 }
 
-// A rewind shorter than the time since the marker was met would leave it behind the bar, where no
-// mouth meets it and the song would never end: it comes back a marker's travel ahead instead.
+// A rewind shorter than the time since the marker was met would leave it behind the bar.
 void EatableGenerator2::KeepAheadOfTheClock(EatableObject& bar, float position) {
   const core::NoteRef& record = bar.NoteData();
-  const double earliestMs =
-      1000.0 * position + TIME_FROM_LAST_NOTE_TO_END_SONG_BAR * 1000.0 * Pitch();
+  const double earliestMs = EarliestMarkerMs(position);
   if (record == nullptr || record->timeSinceMidiPlayed >= earliestMs) return;
   auto ahead = std::make_shared<core::NoteData>(*record);
   ahead->timeSinceMidiPlayed = earliestMs;

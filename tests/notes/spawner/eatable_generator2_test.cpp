@@ -140,5 +140,17 @@ TEST_F(Spawning, ANoteAppearsAsItsTimeComesWithinReachAndOneWhoseTimeHasGoneByNe
   EXPECT_EQ(Spawner().NextNoteIndexToSpawn(), 3);
 }
 
+TEST_F(Spawning, AHitchOverTheLastNoteStillLetsTheSongEnd) {
+  ChartWriter chart;
+  chart.Note(kLaneOne, 2 * kTicksPerSecond, 10).Note(kLaneFour, 10 * kTicksPerSecond, 10);
+  Load(chart);
+  isEating = true;
+  Play();
+  ASSERT_TRUE(game.WaitUntil([&] { return Player().GetSongTime() > 4.5; }, 10));
+  game.Stall(6);
+  ASSERT_TRUE(PlayUntil([this] { return songEnds == 1; }, 10));
+  EXPECT_THAT(bites, testing::SizeIs(2)) << "the first note and the marker";
+}
+
 }  // namespace
 }  // namespace purrlo::test
