@@ -161,8 +161,14 @@ void EatableGenerator2::SpawnNotes(const Moment& now) {
   for (int i = _nextNoteIndexToSpawn; i < count; ++i) {
     const double hitTime = _allValidNotes[i]->timeSinceMidiPlayed / 1000;
     if ((hitTime - now.songTime) / pitch > reach) break;
-    // Its moment has passed: passed over for good once a later note spawns.
-    if (hitTime < now.songTime) continue;
+    // Its moment has passed: passed over for good once a later note spawns. After the last one
+    // only the marker is left to come.
+    if (hitTime < now.songTime) {
+      if (i + 1 < count) continue;
+      _nextNoteIndexToSpawn = count;
+      PlaceEndSongBar(now);
+      break;
+    }
     _nextNoteIndexToSpawn = i + 1;
     PlaceNote(i, now, true);
   }

@@ -137,11 +137,13 @@ class EatableGenerator2 : public core::SceneInstance<EatableGenerator2> {
   void UpdateSongLength();
   void GenerateBonusCoins(const Moment& now);
   void PlaceEndSongBar(const Moment& moment);
+  double EarliestMarkerMs(float songTime) const;
   // Destroys the coin pattern of the play that has ended.
   void DropPattern();
 
   // Rewind and the endless loop.
   void OnRewindStarted(float duration, float position);
+  void KeepAheadOfTheClock(EatableObject& bar, float position);
   void RewindPattern(float duration, float position);
   void OnEndlessModeCoroutineStarted();
 

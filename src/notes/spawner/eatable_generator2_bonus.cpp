@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/game_system.h"
@@ -105,10 +106,11 @@ void EatableGenerator2::PlaceEndSongBar(const Moment& moment) {
   // Behind the coins while they are there; otherwise, as in every later loop of an endless play,
   // one second of travel after the end of the last note.
   const CoinPatternFace* pattern = BonusCoinPattern();
-  const double arrivalMs = pattern != nullptr
-                               ? placedPattern->markerMs
-                               : last.timeSinceMidiPlayed + last.durationMilliseconds +
-                                     TIME_FROM_LAST_NOTE_TO_END_SONG_BAR * 1000.0 * Pitch();
+  const double lastEndMs = last.timeSinceMidiPlayed + (last.isLong ? last.durationMilliseconds : 0);
+  const double behindMs = pattern != nullptr
+                              ? placedPattern->markerMs
+                              : lastEndMs + TIME_FROM_LAST_NOTE_TO_END_SONG_BAR * 1000.0 * Pitch();
+  const double arrivalMs = std::max(behindMs, EarliestMarkerMs(moment.songTime));
   auto record = std::make_shared<core::NoteData>(last);
   record->timeSinceMidiPlayed = arrivalMs;
   record->durationMilliseconds = 0;
@@ -118,6 +120,12 @@ void EatableGenerator2::PlaceEndSongBar(const Moment& moment) {
   JumpTo(bar.GetNode(), {0, HeightAt(arrivalMs, moment)});
   bar.InitNote(std::move(record), core::CatIndex::None);
   _endSongBarInstance = bar;
+}
+
+// A marker behind the clock would never reach a mouth, and the song would never end: wherever it
+// is placed, it arrives no sooner than a marker's travel from now.
+double EatableGenerator2::EarliestMarkerMs(float songTime) const {
+  return 1000.0 * songTime + TIME_FROM_LAST_NOTE_TO_END_SONG_BAR * 1000.0 * Pitch();
 }
 
 void EatableGenerator2::DropPattern() {

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <memory>
+
 #include "catalogue/song_manager.h"
 #include "core/game_system.h"
 #include "engine/motion/tweening.h"
@@ -41,10 +43,21 @@ void EatableGenerator2::OnRewindStarted(float duration, float position) {
   for (EatableObject* item : ActiveNotes()) rewind(*item);
   if (placedPattern) RewindPattern(duration, position);
   if (EatableObject* bar = Alive(_endSongBarInstance)) {
+    KeepAheadOfTheClock(*bar, position);
     rewind(*bar);
   } else {
     GameSystem::Log("Cannot rewind end song bar null object ", LogLevel::Error);
   }
+}
+
+// A rewind shorter than the time since the marker was met would leave it behind the bar.
+void EatableGenerator2::KeepAheadOfTheClock(EatableObject& bar, float position) {
+  const core::NoteRef& record = bar.NoteData();
+  const double earliestMs = EarliestMarkerMs(position);
+  if (record == nullptr || record->timeSinceMidiPlayed >= earliestMs) return;
+  auto ahead = std::make_shared<core::NoteData>(*record);
+  ahead->timeSinceMidiPlayed = earliestMs;
+  bar.InitNote(std::move(ahead), core::CatIndex::None);
 }
 
 void EatableGenerator2::RewindPattern(float duration, float position) {
@@ -73,8 +86,8 @@ void EatableGenerator2::OnEndlessModeCoroutineStarted() {
     _generateNoteManually = false;
     return;
   }
-  // Back to the start before anything is placed in it, whichever of the two hears the loop first.
-  eatableCollection.ResetPosition();
+  // Back to the start before anything is placed in it.
+  eatableCollection.OnEndlessModeCoroutineStarted();
   _nextNoteIndexToSpawn = 0;
   starsInThisLoop = false;
   const float breakSeconds = catalogue::SongManager::endlessModeTimeBreak;

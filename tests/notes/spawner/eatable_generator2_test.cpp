@@ -14,6 +14,7 @@ using testing::Each;
 using testing::Le;
 
 struct Clock {
+  const char* song;
   int framesPerSecond;
   double driftPercent;
 };
@@ -23,12 +24,12 @@ class OnTheBeat : public SpawnerPlay, public testing::TestWithParam<Clock> {
   OnTheBeat() : SpawnerPlay(GetParam().framesPerSecond, GetParam().driftPercent) {}
 };
 
-TEST_P(OnTheBeat, EveryNoteOfTheMetronomeStandsWhereTheClockPutsItAndIsEatenOnce) {
-  LoadPackaged("test_metronome");
+TEST_P(OnTheBeat, EveryNoteStandsWhereTheClockPutsItAndIsEatenOnce) {
+  LoadPackaged(GetParam().song);
   const core::NoteList notes = Spawner().ValidNotes();
-  ASSERT_GT(notes.size(), 40u);
+  ASSERT_GT(notes.size(), 10u);
   Play();
-  ASSERT_TRUE(PlayUntil([this] { return songEnds == 1; }, 60));
+  ASSERT_TRUE(PlayUntil([this] { return songEnds == 1; }, 90));
 
   EXPECT_GT(samplesTaken, 1000);
   EXPECT_LT(worstMs, 2);
@@ -45,12 +46,15 @@ TEST_P(OnTheBeat, EveryNoteOfTheMetronomeStandsWhereTheClockPutsItAndIsEatenOnce
   EXPECT_TRUE(ShownRecords().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(FramesAndDrift, OnTheBeat,
-                         testing::Values(Clock{30, 0}, Clock{60, 0}, Clock{120, 0}, Clock{60, 2.5}),
-                         [](const testing::TestParamInfo<Clock>& clock) {
-                           return fmt::format("At{}Fps{}", clock.param.framesPerSecond,
-                                              clock.param.driftPercent > 0 ? "WithDrift" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    FramesAndDrift, OnTheBeat,
+    testing::Values(Clock{"test_metronome", 30, 0}, Clock{"test_metronome", 60, 0},
+                    Clock{"test_metronome", 120, 0}, Clock{"test_metronome", 60, 2.5},
+                    Clock{"test_long_notes", 60, 0}),
+    [](const testing::TestParamInfo<Clock>& clock) {
+      return fmt::format("{}At{}Fps{}", clock.param.song, clock.param.framesPerSecond,
+                         clock.param.driftPercent > 0 ? "WithDrift" : "");
+    });
 
 class Spawning : public SpawnerPlay, public testing::Test {
  protected:
@@ -134,6 +138,18 @@ TEST_F(Spawning, ANoteAppearsAsItsTimeComesWithinReachAndOneWhoseTimeHasGoneByNe
   EXPECT_EQ(Shown(1), nullptr);
   EXPECT_NE(Shown(2), nullptr);
   EXPECT_EQ(Spawner().NextNoteIndexToSpawn(), 3);
+}
+
+TEST_F(Spawning, AHitchOverTheLastNoteStillLetsTheSongEnd) {
+  ChartWriter chart;
+  chart.Note(kLaneOne, 2 * kTicksPerSecond, 10).Note(kLaneFour, 10 * kTicksPerSecond, 10);
+  Load(chart);
+  isEating = true;
+  Play();
+  ASSERT_TRUE(game.WaitUntil([&] { return Player().GetSongTime() > 4.5; }, 10));
+  game.Stall(6);
+  ASSERT_TRUE(PlayUntil([this] { return songEnds == 1; }, 10));
+  EXPECT_THAT(bites, testing::SizeIs(2)) << "the first note and the marker";
 }
 
 }  // namespace

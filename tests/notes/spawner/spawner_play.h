@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,15 +23,17 @@
 #include "notes/items/vfx_floor.h"
 #include "notes/note_engine.h"
 #include "notes/song/song_player.h"
+#include "notes/spawner/bonus_items.h"
 #include "notes/spawner/eatable_generator2.h"
 #include "notes/spawner/last_note_hit_signifier.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
+#include "services/remote/remote_config.h"
 #include "support/chart_writer.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
 
-// The note engine of the gameplay scene playing a chart over the metronome's sound, with a mouth
+// The note engine of the gameplay scene playing a chart over a packaged song's sound, with a mouth
 // across the whole sync bar that eats whatever reaches it, and, when asked for, the miss rule.
 class SpawnerPlay {
  public:
@@ -48,20 +51,27 @@ class SpawnerPlay {
 
   // When a mouth met an item, and when it should have.
   struct Arrival {
-    const core::NoteData* note;
+    core::NoteRef note;
     double at;
     double due;
   };
 
-  // A miss goes on to Continue while lives are left.
-  class Lives : public core::StateEffects {
+  // A miss goes on to Continue while lives are left, and play shows the notes again.
+  class Effects : public core::StateEffects {
    public:
     int LivesLeft() override { return 3; }
+    void AfterPlaying() override {
+      if (auto* notes = notes::EatableCollection::Instance()) notes->EnableNotes();
+    }
   };
 
-  explicit SpawnerPlay(int framesPerSecond = 60, double driftPercent = 0)
+  // `bonus` gives the stars and the coins.
+  explicit SpawnerPlay(int framesPerSecond = 60, double driftPercent = 0,
+                       std::unique_ptr<notes::BonusItems> bonus = nullptr)
       : game(EngineSetup{.audio = {.driftPercent = driftPercent}}, framesPerSecond) {
-    core::StatesManager::UseEffects(std::make_unique<Lives>());
+    core::StatesManager::UseEffects(std::make_unique<Effects>());
+    notes::BonusItems::Use(std::move(bonus));
+    services::RemoteConfig::AddDefaults();
     Node& managers = Scenes::Root().AddChild("Managers");
     managers.Add<core::GameSystem>();
     states = &managers.Add<core::StatesManager>();
@@ -96,7 +106,7 @@ class SpawnerPlay {
     song.offlineData = true;
     song.fileData = fmt::format("{}.mid", id);
     notes::Purrlo_MidiLoader::LoadSongMidi(song, true);
-    LoadSound();
+    LoadSound(id);
   }
 
   // Into play; the sound starts after the start delay of a second.
@@ -137,7 +147,7 @@ class SpawnerPlay {
 
   std::vector<const core::NoteData*> Eaten() const {
     std::vector<const core::NoteData*> eaten;
-    for (const Arrival& bite : bites) eaten.push_back(bite.note);
+    for (const Arrival& bite : bites) eaten.push_back(bite.note.get());
     return eaten;
   }
 
@@ -164,14 +174,16 @@ class SpawnerPlay {
   // The worst distance from the clock of an item in play, in milliseconds of travel.
   double worstMs = 0;
   int samplesTaken = 0;
+  // The highest that a note appeared while no delay or break was left to run.
+  float highestAppearance = 0;
   int songEnds = 0;
 
  private:
-  void LoadSound() {
+  void LoadSound(const std::string& id = "test_metronome") {
     core::SongInfo song;
-    song.id = "test_metronome";
+    song.id = id;
     song.offlineAudio = true;
-    song.fileAudio = "songs/test_metronome.mp3";
+    song.fileAudio = fmt::format("songs/{}.mp3", id);
     bool loaded = false;
     Player().LoadSongForPlaying(
         song, [&loaded](bool isLoaded) { loaded = isLoaded; }, false);
@@ -188,7 +200,7 @@ class SpawnerPlay {
       auto* item = other.Get<notes::EatableObject>();
       if (!isEating || item == nullptr || states->GAMESTATE() != core::GameState::Playing) return;
       if (Player().IsDuringRewind()) return;
-      bites.push_back({item->NoteData().get(), Player().GetSongTime(), DueAt(*item->NoteData())});
+      bites.push_back({item->NoteData(), Player().GetSongTime(), DueAt(*item->NoteData())});
       item->OnCollidingWithCat(sprite);
       auto* marker = other.Get<notes::LastNoteHitSignifier>();
       if (marker != nullptr && !item->IsLong()) marker->SignifyHit();
@@ -209,7 +221,7 @@ class SpawnerPlay {
   // sound starts within a frame, whose first tenths of a second the container eases out; those are
   // not counted.
   void Watch() {
-    if (states->GAMESTATE() != core::GameState::Playing || Player().IsDuringRewind()) return;
+    if (states->GAMESTATE() != core::GameState::Playing) return;
     const double now = Player().GetSongTime();
     if (now == lastSongTime) {
       isClockStanding = true;
@@ -219,13 +231,15 @@ class SpawnerPlay {
     }
     lastSongTime = now;
     const double delay = Player().DelayTimeLeft();
+    WatchAppearances(delay);
     if (isClockStanding ? delay == 0 : now < settledAt) return;
     const float speed = engine->tunables.NotesMoveSpeed();
     std::vector<notes::EatableObject*> items = Spawner().ActiveNotes();
     if (Spawner().EndSongBar() != nullptr) items.push_back(Spawner().EndSongBar());
     for (notes::EatableObject* item : items) {
       const notes::EatableMove* move = item->Move();
-      if (!item->IsActiveNote() || move == nullptr || move->IsMovingFast()) continue;
+      if (!item->IsActiveNote() || move == nullptr) continue;
+      if (move->IsMovingFast() || move->IsRewinding()) continue;
       const double ahead = (item->GetNode().WorldPosition().y - kSyncBarY) / speed;
       const double due = (DueAt(*item->NoteData()) - now) / Player().CurAudioPitch() + delay;
       worstMs = std::max(worstMs, std::abs(ahead - due) * 1000);
@@ -233,7 +247,21 @@ class SpawnerPlay {
     }
   }
 
+  // Where the notes appear while the clock runs: the layout for a start delay or an endless break
+  // is higher by the time still to run.
+  void WatchAppearances(double delay) {
+    std::set<std::pair<const void*, const void*>> present;
+    for (notes::EatableObject* item : Spawner().ActiveNotes()) {
+      const std::pair<const void*, const void*> life{item, item->NoteData().get()};
+      present.insert(life);
+      if (delay > 0 || appeared.contains(life)) continue;
+      highestAppearance = std::max(highestAppearance, item->GetNode().WorldPosition().y);
+    }
+    appeared = std::move(present);
+  }
+
   static constexpr double kSettleSeconds = 0.2;
+  std::set<std::pair<const void*, const void*>> appeared;
   double lastSongTime = -1;
   bool isClockStanding = true;
   double settledAt = 0;
