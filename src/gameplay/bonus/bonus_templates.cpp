@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <array>
-#include <memory>
 
 #include "engine/draw/canvas.h"
 #include "engine/draw/sprite_view.h"
@@ -73,14 +72,12 @@ void AddBasketBar(Node& side, bool isLeft) {
   node.SetPosition({isLeft ? -kBarMiddleX : kBarMiddleX, 0});
   auto& collider = node.Add<BoxCollider>(kBarSize);
   node.Add<notes::BasketAnimBar>();
-  auto& bar = node.Add<BasketBar>(EatableObject::Parts{
+  // It has no note of the chart, and so no time by which anything could be timed.
+  node.Add<BasketBar>(EatableObject::Parts{
       .foodCollider = &collider,
       .notShowVFX = true,
       .noteScore = 0,
   });
-  // A record of no time, which the song's progress passes over.
-  bar.InitNote(std::make_shared<core::NoteData>(core::NoteData{.index = -1}),
-               isLeft ? core::CatIndex::Left : core::CatIndex::Right);
 }
 
 void AddCoin(Node& side, LaneType lane, float height, int number) {

@@ -6,6 +6,7 @@
 #include "gameplay/eating/cat_body_anim_collision.h"
 #include "gameplay/eating/cat_body_logic_collision.h"
 #include "gameplay/eating/cat_eatable_awareness.h"
+#include "gameplay/eating/mouth_band.h"
 
 namespace purrlo::gameplay {
 namespace {
@@ -31,6 +32,7 @@ CatEating BuildCatEating(Node& cat, CatMovement& movement, CatVFX& vfx) {
   auto& eatPosition = mouth.Add<SpriteView>();
   const float mouthBandY = -kNoteBandHalfHeight - kMouthSize.y / 2;
   auto& mouthTrigger = mouth.Add<BoxTrigger>(kMouthSize, Vec2(0, mouthBandY));
+  mouth.Add<MouthBand>(mouthTrigger);
   auto& logic = mouth.Add<CatBodyLogicCollision>(CatBodyLogicCollision::Parts{
       .mouth = mouthTrigger,
       .catMovement = movement,

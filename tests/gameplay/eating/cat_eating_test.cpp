@@ -17,8 +17,8 @@ using core::GameState;
 using gameplay::CatBodyLogicCollision;
 using notes::LastNoteHitSignifier;
 
-// World units below a mouth at which food meets it at once.
-constexpr float kAtTheMouth = -0.1f;
+// Food that stands at a mouth, whose band leads by a frame's fall, meets it at once.
+constexpr float kAtTheMouth = 0;
 
 class CatEating : public GameplayScene {
  protected:

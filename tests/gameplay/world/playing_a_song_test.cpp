@@ -38,8 +38,8 @@ constexpr int kRightFinger = 2;
 // Song seconds after its time at which a note no longer draws its cat.
 constexpr double kNoteGoneSeconds = 0.05;
 constexpr double kLongestSong = 60;
-// How far the sound's clock may run ahead of the frames: a buffer of the mixer, and a little.
-constexpr double kClockToleranceSeconds = 0.01;
+// How far the sound's clock runs ahead of the frames: a buffer of the mixer, and a little.
+constexpr double kClockLeadSeconds = 0.008;
 
 GameState State() {
   const core::StatesManager* states = core::StatesManager::Instance();
@@ -182,10 +182,9 @@ TEST_P(PlayingASong, BothHalvesHeldStartItAndTheCatsEatEveryNoteOnTheBeatAndTheT
   EXPECT_EQ(Manager().SongProgress(), 100);
   EXPECT_EQ(gameplay::ScoresManager::Instance()->StarScore(), 3);
   EXPECT_EQ(eaten.size(), notes::EatableGenerator2::Instance()->ValidNotes().size());
-  // A bite is heard in the frame after the note has reached the mouth.
-  const double frame = 1.0 / GetParam().framesPerSecond;
+  // The metronome's notes are due at the start of a frame, and each is bitten in that frame.
   EXPECT_GE(earliestBite, 0);
-  EXPECT_LE(latestBite, frame + kClockToleranceSeconds);
+  EXPECT_LE(latestBite, kClockLeadSeconds);
   EXPECT_THAT(states, testing::ElementsAre(GameState::Playing, GameState::Complete));
 }
 
