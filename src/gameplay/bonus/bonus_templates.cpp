@@ -33,9 +33,9 @@ constexpr Vec2 kBarSize{3.4f, 0.1f};
 // Above its bar, the first coin of a pattern lets the basket appear before it arrives; the
 // others follow at their pattern's spacing.
 constexpr float kFirstCoinHeight = 2.2f;
-// The basket of a cat, where coins land, and its light.
+// Coins land in a cat's basket at its rim, 80 design pixels above its pivot, where they sparkle.
+constexpr Vec2 kBasketRim{0, 80 / kPixelsPerUnit};
 constexpr Vec2 kBasketCatchSize{1.2f, 0.6f};
-constexpr Vec2 kBasketCatchOffset{0, 0.5f};
 
 constexpr const char* kStarSprite = "props/star_note";
 constexpr const char* kCoinSprite = "props/coin";
@@ -156,11 +156,11 @@ std::vector<BonusCoinRewardManager::PatternTemplate> BonusCoinPatterns() {
 }
 
 void AddCoinCatcher(Node& basket, CatBodyLogicCollision& logicBody) {
-  auto& trigger = basket.Add<BoxTrigger>(kBasketCatchSize, kBasketCatchOffset);
+  auto& trigger = basket.Add<BoxTrigger>(kBasketCatchSize, kBasketRim);
   Node& light = basket.AddChild("Light");
   auto& lightFx = light.Add<SpriteView>(kBasketLight, Sorting{NoteLayer(), 1});
   Node& spark = basket.AddChild("Spark");
-  spark.SetPosition(kBasketCatchOffset);
+  spark.SetPosition(kBasketRim);
   auto& sparkFx = spark.Add<Particles>(ParticleEffect::Load(kCoinSpark),
                                        Particles::Options{.playsOnActivate = false});
   basket.Add<CatEatBonusCoin>(CatEatBonusCoin::Parts{

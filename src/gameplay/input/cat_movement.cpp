@@ -12,6 +12,7 @@
 #include "gameplay/input/cat_lanes.h"
 #include "gameplay/input/cat_swipe_control.h"
 #include "notes/song/song_player.h"
+#include "notes/spawner/last_note_hit_signifier.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
 
 namespace purrlo::gameplay {
@@ -42,6 +43,8 @@ void CatMovement::OnActivate() {
   Follow(core::StatesManager::OnGameStateChanged,
          [this](GameState state) { OnGameStateChanged(state); });
   Follow(notes::SongPlayer::OnSongEnd, [this] { OnSongEnd(); });
+  Follow(notes::LastNoteHitSignifier::OnLastNoteHitSignifierComponentHitCat,
+         [this] { EnableBasket(); });
   if (isLeft) {
     Follow(CatSwipeControl::OnPointerLeftDown, [this] { OnPointerDown(); });
     Follow(CatSwipeControl::OnPointerLeftMove, [this](Vec2 delta) { OnPointerMove(delta); });

@@ -142,7 +142,6 @@ class GameplaySceneManager : public core::SceneInstance<GameplaySceneManager> {
   std::vector<core::GameState> idleActionStates;
   std::vector<core::GameState> noIdleActionStates;
   core::LogLevel _debugLevel = core::LogLevel::Warning;
-  core::LogLevel _warningLevel = core::LogLevel::Warning;
   core::NoteRef _lastEatenNoteData;
   core::NoteRef _lastMidiNote;
   int songProgress = 0;

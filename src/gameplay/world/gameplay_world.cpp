@@ -26,9 +26,9 @@ constexpr const char* kCompletedSfx = "audio/sfx/completed.mp3";
 constexpr const char* kCompletedVfx = "rewards/song_complete";
 constexpr const char* kCommonSheet = "props";
 
-// The confetti of a completed song, from the corners of the table; it plays each time it is shown.
-Node& BuildCompletedVfx(Node& shelfLine) {
-  Node& node = shelfLine.AddChild("CompletedVfx");
+// The confetti of a completed song, from the middle of the screen; it plays each time it is shown.
+Node& BuildCompletedVfx(Node& world) {
+  Node& node = world.AddChild("CompletedVfx");
   node.Add<Particles>(ParticleEffect::Load(kCompletedVfx));
   node.SetActive(false);
   return node;

@@ -38,8 +38,8 @@ class Bonuses : public GameplayScene {
   }
 
   Node& Basket() { return *Cat(true).node.Find("Basket"); }
-  // Where a coin falls into the left cat's basket.
-  Vec2 InBasket() { return Basket().WorldPosition() + Vec2(0, 0.5f); }
+  // Where a coin falls into the left cat's basket: at its rim.
+  Vec2 InBasket() { return Basket().WorldPosition() + Vec2(0, 0.75f); }
 };
 
 TEST_F(Bonuses, AStarTouchedTwiceInAFrameScoresAndCountsOnceAndLeavesPlayOnce) {
