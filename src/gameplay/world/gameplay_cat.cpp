@@ -19,6 +19,7 @@ constexpr float kStartX = 2.5f;
 // The shelves behind the cats, and the basket in front.
 constexpr Sorting kBodySorting{0, 0};
 constexpr Sorting kShelfSorting{0, -10};
+
 }  // namespace
 
 GameplayCat BuildGameplayCat(Node& world, bool isLeft) {
@@ -27,10 +28,7 @@ GameplayCat BuildGameplayCat(Node& world, bool isLeft) {
   cat.SetPosition({isLeft ? -kStartX : kStartX, 0});
   CatMovement& movement = AddCatMovement(cat, isLeft, kBodySorting);
   CatPlacement placement = BuildCatPlacement(cat, world, isLeft, kShelfSorting);
-  CatBody body = BuildGameplayCatBody(cat, isLeft);
-  movement.OnTurn.Listen(body.animation, [&animation = body.animation](float scale) {
-    animation.SetDirection(scale);
-  });
+  CatBody body = BuildGameplayCatBody(cat, movement);
   CatEating eating = BuildCatEating(cat, movement, body.vfx);
   ConnectToEatingTriggers(body, eating.logic, eating.lookAhead,
                           [](const notes::EatableObject& note) { return EatenNoteOf(note); });

@@ -68,7 +68,7 @@ GameplayWorld BuildGameplayWorld(Node& root) {
   BuildImpactAudio(world);
   world.AddChild("StarManager").Add<StarManager>();
   world.AddChild("BonusCoinRewardManager").Add<BonusCoinRewardManager>(BonusCoinPatterns());
-  GameplaySceneManager& manager = BuildManager(world, BuildCompletedVfx(onShelfLine), left, right);
+  GameplaySceneManager& manager = BuildManager(world, BuildCompletedVfx(world), left, right);
 
   Node& canvas = AddCanvas(root, "GameplayCanvas");
   auto& canvasUtil = canvas.Add<core::CanvasUtil>();
