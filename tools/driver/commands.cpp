@@ -10,6 +10,7 @@
 #include "driver/arguments.h"
 #include "driver/auto_player.h"
 #include "driver/play_report.h"
+#include "driver/play_stats.h"
 #include "driver/preference_json.h"
 #include "driver/visible_nodes.h"
 #include "engine/base/enum_names.h"
@@ -25,6 +26,7 @@ namespace {
 // One command being carried out.
 struct Call {
   Simulation& game;
+  PlayStats& play;
   Arguments arguments;
   Json answer{{"ok", true}};
 };
@@ -125,6 +127,12 @@ Json Summary(std::vector<double> samples) {
           {"max", samples.back()}};
 }
 
+Json Extremes(const std::vector<double>& samples) {
+  Json summary = Summary(samples);
+  summary.erase("mean");
+  return summary;
+}
+
 void ReportStats(Call& call) {
   call.game.Launch();
   const FrameStats stats = call.game.TakeStats();
@@ -132,6 +140,11 @@ void ReportStats(Call& call) {
   call.answer["frameMs"] = Summary(stats.frameMs);
   call.answer["drawCalls"] = stats.mostDrawCalls;
   call.answer["nodes"] = Node::CountAlive();
+  const PlayStats::Taken play = call.play.Take();
+  call.answer["eaten"] = play.eaten;
+  call.answer["missed"] = play.missed;
+  call.answer["driftMs"] = Extremes(play.driftMs);
+  call.answer["biteMs"] = Extremes(play.biteMs);
 }
 
 void Shoot(Call& call) {
@@ -209,8 +222,8 @@ constexpr Command kCommands[] = {
     {"midi", ReportMidi},
 };
 
-Json Answer(Simulation& game, std::string_view line) {
-  Call call{game, Arguments(line)};
+Json Answer(Simulation& game, PlayStats& play, std::string_view line) {
+  Call call{game, play, Arguments(line)};
   try {
     const std::string name = call.arguments.IsEmpty() ? "" : call.arguments.Word();
     const Command* command = std::ranges::find(kCommands, name, &Command::name);
@@ -226,11 +239,15 @@ Json Answer(Simulation& game, std::string_view line) {
 }  // namespace
 
 void Serve(Simulation& game, std::istream& commands, std::ostream& answers) {
+  PlayStats play;
+  game.SetAfterFrame([&play] { play.Measure(); });
   std::string line;
   while (!game.HasQuit() && std::getline(commands, line)) {
     // Names from a player's files need not be valid UTF-8.
-    answers << Answer(game, line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    answers << Answer(game, play, line).dump(-1, ' ', false, Json::error_handler_t::replace)
+            << std::endl;
   }
+  game.SetAfterFrame({});
 }
 
 }  // namespace purrlo::driver

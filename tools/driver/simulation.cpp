@@ -96,6 +96,7 @@ void Simulation::RunFrame(double seconds) {
   stats_.frameMs.push_back(ThreadMilliseconds() - start);
   const int drawCalls = static_cast<int>(LastFrame().Batches().size());
   stats_.mostDrawCalls = std::max(stats_.mostDrawCalls, drawCalls);
+  if (afterFrame_) afterFrame_();
 }
 
 void Simulation::Down(int finger, Vec2 position) {

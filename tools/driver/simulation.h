@@ -82,6 +82,8 @@ class Simulation {
   void SetBeforeFrame(std::function<void(double)> beforeFrame) {
     beforeFrame_ = std::move(beforeFrame);
   }
+  // Called after each frame, to measure it.
+  void SetAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
 
  private:
   void RunFrame(double seconds);
@@ -96,6 +98,7 @@ class Simulation {
   std::map<int, Vec2> fingers_;
   FrameStats stats_;
   std::function<void(double)> beforeFrame_;
+  std::function<void()> afterFrame_;
 };
 
 // Between the engine's screen positions and those of a picture, either way.

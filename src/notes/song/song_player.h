@@ -76,6 +76,7 @@ class SongPlayer : public core::SceneInstance<SongPlayer> {
   bool IsDuringEndlessModeBreak() const { return _isDuringEndlessModeBreak; }
   float TimeEndlessModeBreakStarted() const { return _timeEndlessModeBreakStarted; }
   float ClipLength() const { return clipLength; }
+  const AudioSource& Source() const { return audioSource; }
   // The sound's time in the last frame of play; -1 before the play has begun.
   float SongTimeDuringPlaying() const { return songTimeDuringPlaying; }
   const std::optional<core::SongInfo>& CurrentSongInPlay() const { return currentSongInPlay; }
