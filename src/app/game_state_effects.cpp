@@ -1,5 +1,6 @@
 #include "app/game_state_effects.h"
 
+#include "notes/items/eatable_collection.h"
 #include "notes/song/song_player.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -41,6 +42,8 @@ void GameStateEffects::AfterActionPhase() {
 
 void GameStateEffects::AfterPlaying() {
   AnalyticsManager::SetAdLocation(AdsLocation::gameplay);
+  // What a rewind hid while the game waited for the player shows again.
+  if (auto* notes = notes::EatableCollection::Instance()) notes->EnableNotes();
 }
 
 void GameStateEffects::BeforeRestart() {

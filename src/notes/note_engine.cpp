@@ -14,6 +14,10 @@
 #include "notes/items/vfx_floor.h"
 #include "notes/song/endless_mode_audio_mixer.h"
 #include "notes/song/song_player.h"
+#include "notes/spawner/eatable_generator2.h"
+#include "notes/spawner/end_song_bar.h"
+#include "notes/spawner/last_note_hit_signifier.h"
+#include "notes/spawner/sync_bar_triggers.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
 
 namespace purrlo::notes {
@@ -24,6 +28,9 @@ constexpr const char* kDefaultTheme = "IceCream";
 // World units: the floor's trigger spans the play area at the floor line.
 constexpr Vec2 kFloorSize{20, 0.2f};
 constexpr const char* kTailMask = "props/tail_mask";
+// World units: the sync bar's trigger spans the play area, as thin as a note's, so that what it
+// meets has reached the cats' mouths.
+constexpr Vec2 kSyncBarSize{20, 0.1f};
 
 VFXFloor& BuildFloor(Node& world) {
   Node& node = world.AddChild("VFXFloor");
@@ -42,6 +49,12 @@ VFXFloor& BuildFloor(Node& world) {
   return floor;
 }
 
+void BuildSyncBarTriggers(Node& syncBar) {
+  auto& trigger = syncBar.Add<BoxTrigger>(kSyncBarSize);
+  syncBar.Add<SyncBar_AndNotes_Collision>(trigger);
+  syncBar.Add<SyncBarEndSong>(trigger);
+}
+
 void BuildTailMask(Node& world) {
   Node& node = world.AddChild("TailSpriteMask");
   node.Add<TailSpriteMaskScaleWithScreen>(node.Add<SpriteMask>(kTailMask));
@@ -54,11 +67,14 @@ NoteEngine BuildNoteEngine(Node& world, float syncBarY) {
   Node& syncBar = world.AddChild("SyncBar");
   syncBar.SetTag(GameplaySceneTesterSetting::kSyncBarTag);
   syncBar.SetPosition({0, syncBarY});
+  BuildSyncBarTriggers(syncBar);
 
   Node& player = world.AddChild("SongPlayer");
   auto& audio = player.Add<AudioSource>();
   auto& mixer = player.Add<EndlessModeAudioMixer>(audio);
   auto& songPlayer = player.Add<SongPlayer>(audio, mixer);
+  LastNoteHitSignifier::OnLastNoteHitSignifierComponentHitCat.Listen(
+      songPlayer, [&songPlayer] { songPlayer.InvokeSongEnd(); });
 
   // Before the tunables, which place whatever is awake when they are made.
   BuildTailMask(world);
@@ -81,9 +97,19 @@ NoteEngine BuildNoteEngine(Node& world, float syncBarY) {
           .Add<LongNotePool>(
               [&midLayers](Node& pool) -> LongNote& { return BuildLongNote(pool, &midLayers); },
               container);
+  auto& spawner =
+      world.AddChild("EatableGenerator2")
+          .Add<EatableGenerator2>(EatableGenerator2::Parts{
+              .eatableCollection = collection,
+              .shortNotePool = shortNotes,
+              .heavyNotePool = heavyNotes,
+              .longNotePool = longNotes,
+              .midLayerPool = midLayers,
+              .endSongBar = [](Node& parent) -> EatableObject& { return BuildEndSongBar(parent); },
+          });
   VFXFloor& floor = BuildFloor(world);
   return {songPlayer, tunables,   syncBar,   collection, floor,
-          shortNotes, heavyNotes, longNotes, midLayers};
+          shortNotes, heavyNotes, longNotes, midLayers,  spawner};
 }
 
 void BuildMidiLoader(Node& parent) {

@@ -11,6 +11,7 @@
 #include "notes/song/eating_notes.h"
 #include "notes/song/endless_mode_audio_mixer.h"
 #include "notes/song/song_player.h"
+#include "notes/spawner/eatable_generator2.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
 
 // What the song's sound does on each game state: pauses, rewinds, the song's end and the endless
@@ -174,7 +175,7 @@ Routine SongPlayer::WaitForSongEnd(Ref<SongPlayer> player) {
   IS_WATING_FOR_SONG_END = false;
   player->audioSource.Pause();
   Debug("Invoke song end");
-  // TODO: the spawner releases every note still falling here.
+  if (EatableGenerator2* spawner = EatableGenerator2::Instance()) spawner->ClearAllActiveNotes();
   if (catalogue::SongManager::IsEndlessMode()) {
     player->StartEndlessLoop();
   } else {
