@@ -10,6 +10,7 @@
 #include "notes/items/eatable_object.h"
 #include "notes/items/vfx_floor.h"
 #include "notes/song/song_player.h"
+#include "notes/spawner/last_note_hit_signifier.h"
 #include "notes/spawner/note_heights.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
 
@@ -30,6 +31,11 @@ bool IsKeepingTime(const SongPlayer& player) {
   return states != nullptr && states->GAMESTATE() == core::GameState::Playing &&
          !player.IsDuringDelay() && !player.IsDuringRewind() &&
          !player.IsDuringEndlessModeBreak() && player.Source().IsPlaying();
+}
+
+// As the song's progress tells them: a record with neither a time nor a length is no chart note.
+bool IsChartNote(const core::NoteData& note) {
+  return std::abs(note.timeSinceMidiPlayed) > 1e-3 || std::abs(note.durationMilliseconds) > 1e-3;
 }
 
 }  // namespace
@@ -59,6 +65,9 @@ void PlayStats::Measure() {
   for (const notes::EatableObject* item : Scenes::Root().GetAllBelow<notes::EatableObject>()) {
     if (!item->IsActive() || !item->IsActiveNote() || item->NoteData() == nullptr) continue;
     if (item->Move() != nullptr && item->Move()->IsMovingFast()) continue;
+    // The end-of-song marker and the bars of a coin pattern carry records of their own.
+    if (item->GetNode().Get<notes::LastNoteHitSignifier>() != nullptr) continue;
+    if (!IsChartNote(*item->NoteData())) continue;
     const float expected = notes::GetNotePositionYAtSongTime(
         *item->NoteData(), tunables->GetSyncPositionY(), trueSeconds, player->CurAudioPitch(),
         GameplaySceneTesterSetting::Latency());

@@ -70,7 +70,8 @@ void SongPlayer::OnGameStateChanged(GameState state) {
       Rewind(GetSongTime());
       break;
     case GameState::Resume:
-      isCountingDownDelayTimeLeft = true;
+      // A start delay that the pause held counts on only with its call, when play resumes: were
+      // it to count now, the notes would arrive early by the wait for the touch.
       Rewind(pausedPosition);
       break;
     case GameState::Revive:

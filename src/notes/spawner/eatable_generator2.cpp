@@ -8,14 +8,11 @@
 #include "core/game_system.h"
 #include "core/states/states_manager.h"
 #include "engine/base/enum_names.h"
-#include "engine/physics/triggers.h"
-#include "engine/scene/hooks.h"
 #include "engine/scene/node.h"
 #include "engine/system/time.h"
 #include "notes/chart/helper_note_format.h"
 #include "notes/chart/midi_loader.h"
 #include "notes/items/eatable_collection.h"
-#include "notes/items/eatable_move.h"
 #include "notes/items/eatable_object.h"
 #include "notes/items/long_note.h"
 #include "notes/items/note_format.h"
@@ -32,9 +29,6 @@ using core::GameState;
 using core::GameSystem;
 using core::LogLevel;
 using core::NoteType;
-
-constexpr LogLevel kDebugLevel = LogLevel::Debug;
-constexpr LogLevel kWarningLevel = LogLevel::Warning;
 
 const GameplaySceneTesterSetting* Tunables() {
   return GameplaySceneTesterSetting::Instance();
@@ -144,7 +138,6 @@ bool EatableGenerator2::CanSpawn() const {
 void EatableGenerator2::OnFrame() {
   if (!CanSpawn()) return;
   const Moment now{.songTime = SongPlayer::Instance()->GetSongTime(), .lead = FrameLead()};
-  _curSongTime = now.songTime;
   if (!songLengthUpdated) UpdateSongLength();
   if (!starGenerated) GenerateStars();
   // Before the notes, so that a last note spawned in this frame already finds the coins.
@@ -264,81 +257,6 @@ float EatableGenerator2::Pitch() const {
 float EatableGenerator2::TimeOffsetToReachSyncBar() const {
   const float speed = NoteSpeed();
   return speed > 0 ? (Y_UPPER_LIMIT - SyncY()) / speed : 0;
-}
-
-// What is in play.
-
-std::vector<EatableObject*> EatableGenerator2::ActiveNotes() const {
-  std::vector<EatableObject*> active;
-  for (const Ref<EatableObject>& ref : _activeNoteObjects) {
-    if (EatableObject* item = Alive(ref)) active.push_back(item);
-  }
-  return active;
-}
-
-CoinPatternFace* EatableGenerator2::BonusCoinPattern() const {
-  return placedPattern ? Alive(placedPattern->pattern) : nullptr;
-}
-
-void EatableGenerator2::OnNoteReleased(const core::NoteData& note) {
-  if (!_allValidNotes.empty() && &note == _allValidNotes.back().get()) {
-    GameSystem::Log("Last note of the song hit the cat.", kDebugLevel);
-    OnSongLastNoteReleased.Raise();
-  }
-  // By the record itself: the marker's record is a copy, and a pooled item's next life another.
-  const auto released = std::find_if(_activeNoteObjects.begin(), _activeNoteObjects.end(),
-                                     [&note](const Ref<EatableObject>& ref) {
-                                       const EatableObject* item = ref.Get();
-                                       return item != nullptr && item->NoteData().get() == &note;
-                                     });
-  if (released != _activeNoteObjects.end()) _activeNoteObjects.erase(released);
-  if (std::erase_if(_activeNoteObjects, [](const Ref<EatableObject>& ref) { return !ref; }) > 0) {
-    GameSystem::Log("Manage objects here.", LogLevel::Error);
-  }
-}
-
-void EatableGenerator2::ClearAllActiveNotes() {
-  // Each release tells of itself, which would change the list being walked.
-  const std::vector<Ref<EatableObject>> active = std::move(_activeNoteObjects);
-  _activeNoteObjects.clear();
-  for (const Ref<EatableObject>& ref : active) {
-    if (EatableObject* item = Alive(ref)) item->TryRelease();
-  }
-  if (EatableObject* bar = Alive(_endSongBarInstance)) bar->TryRelease();
-  _endSongBarInstance = {};
-  DropPattern();
-}
-
-// Game states and focus.
-
-void EatableGenerator2::OnGameStateChanged(GameState state) {
-  switch (state) {
-    case GameState::Home:
-    case GameState::Restart:
-      ResetGenerator();
-      _isInPlayingState = false;
-      break;
-    case GameState::Playing:
-      _isInPlayingState = true;
-      break;
-    default:
-      _isInPlayingState = false;
-      break;
-  }
-}
-
-void EatableGenerator2::ResetGenerator() {
-  _eatableCollectionFinishedReset = false;
-  GameSystem::Log(GetNode().Name() + " reset", kWarningLevel);
-  _nextNoteIndexToSpawn = 0;
-  // The container releases every item it holds, the marker with the notes.
-  _activeNoteObjects.clear();
-  _endSongBarInstance = {};
-  DropPattern();
-  _bonusCoinGenerated = false;
-  starGenerated = false;
-  starsInThisLoop = false;
-  songLengthUpdated = false;
 }
 
 }  // namespace purrlo::notes

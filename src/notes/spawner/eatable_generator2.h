@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/game_system.h"
 #include "core/records/note_data.h"
 #include "core/scene_instance.h"
 #include "core/states/game_state.h"
@@ -19,7 +20,6 @@ class EatableObject;
 class LongNotePool;
 class MidLayerPool;
 class ShortNotePool;
-class SongPlayer;
 
 // Turns the chart into falling food. Each frame of play it takes from the pools every note whose
 // time has come within reach of the top of the play area, and hangs it in the note container at
@@ -74,7 +74,7 @@ class EatableGenerator2 : public core::SceneInstance<EatableGenerator2> {
   const core::NoteList& ValidNotes() const { return _allValidNotes; }
   std::vector<EatableObject*> ActiveNotes() const;
   int NextNoteIndexToSpawn() const { return _nextNoteIndexToSpawn; }
-  EatableObject* EndSongBar() const { return _endSongBarInstance.Get(); }
+  EatableObject* EndSongBar() const;
   CoinPatternFace* BonusCoinPattern() const;
   const LanePositions& Lanes() const { return lanes; }
   // Seconds of travel from the top of the play area to the sync bar, at the current speed.
@@ -96,6 +96,10 @@ class EatableGenerator2 : public core::SceneInstance<EatableGenerator2> {
     // The marker's time behind the pattern's last coin.
     double markerMs = 0;
   };
+
+  // The levels of the spawner's routine lines and of its warnings.
+  static constexpr core::LogLevel kDebugLevel = core::LogLevel::Debug;
+  static constexpr core::LogLevel kWarningLevel = core::LogLevel::Warning;
 
   // The item, while it is there: one whose node is being destroyed is gone already.
   template <typename T>
@@ -165,7 +169,6 @@ class EatableGenerator2 : public core::SceneInstance<EatableGenerator2> {
   std::vector<float> _allValidNoteOriginalPositions;
   std::vector<Ref<EatableObject>> _activeNoteObjects;
   int _nextNoteIndexToSpawn = 0;
-  float _curSongTime = -1;
   bool _isSettingRead = false;
   bool _isMidiRead = false;
   bool _isInPlayingState = false;

@@ -49,18 +49,17 @@ void EatableGenerator2::GenerateStars() {
   for (float position : BonusItems::Current().StarPositions()) {
     const int index = FindStarIndex(position, _allValidNotes, starIndices, length);
     starIndices.push_back(index);
-    GameSystem::Log(fmt::format("star position = {}, index = {}", position, index),
-                    LogLevel::Debug);
+    GameSystem::Log(fmt::format("star position = {}, index = {}", position, index), kDebugLevel);
   }
   starRelativePositions = StarRelativePositionsOf(starIndices, _allValidNotes, length);
   OnStarRelativePositionUpdated.Raise(starRelativePositions);
   for (int index : starIndices) {
-    GameSystem::Log(fmt::format("Generate star indices = {}", index), LogLevel::Debug);
+    GameSystem::Log(fmt::format("Generate star indices = {}", index), kDebugLevel);
   }
 }
 
 EatableObject& EatableGenerator2::GenerateStar(int index, int starIndex, const Moment& moment) {
-  GameSystem::Log("Generate star here", LogLevel::Debug);
+  GameSystem::Log("Generate star here", kDebugLevel);
   const core::NoteRef& note = _allValidNotes[index];
   EatableObject& star = Spawn(BonusItems::Current().Star(), eatableCollection.GetNode(), starIndex);
   Node& node = star.GetNode();
@@ -78,10 +77,10 @@ void EatableGenerator2::GenerateBonusCoins(const Moment& now) {
   if (_bonusCoinGenerated || !patternTemplate || _allValidNotes.empty()) return;
   if (!BonusItems::Current().BonusCoinActive()) return;
   GameSystem::Log(fmt::format("Generate bonus coin here. Cur song time = {}", now.songTime),
-                  LogLevel::Warning);
+                  kWarningLevel);
   _bonusCoinGenerated = true;
   GameSystem::Log(fmt::format("Latency = {}", GameplaySceneTesterSetting::Latency()),
-                  LogLevel::Warning);
+                  kWarningLevel);
   // The coins begin one second of travel after the end of the last note.
   const core::NoteData& last = *_allValidNotes.back();
   const double travelMs = 1000.0 * Pitch();

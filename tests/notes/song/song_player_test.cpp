@@ -147,6 +147,23 @@ TEST_F(SongPlay, TheSoundWaitsOutTheDelayAndThenKeepsTheFurthestTimeAndTheCheckp
   EXPECT_EQ(SongPlayer::GetSongProgress(), 0);
 }
 
+// The delay that a pause held runs on only once play resumes, or the food would come early.
+TEST_F(SongPlay, APausedStartDelayWaitsForPlayToResume) {
+  LoadMetronome();
+  Play();
+  game.Wait(0.45);
+  Change(GameState::Paused);
+  const float left = player->DelayTimeLeft();
+  Change(GameState::Resume);
+  game.Wait(1);
+  EXPECT_FLOAT_EQ(player->DelayTimeLeft(), left);
+  EXPECT_TRUE(player->IsDuringDelay());
+  ASSERT_TRUE(states->ChangeGameState(GameState::Playing));
+  game.Wait(left + 0.1f);
+  EXPECT_FALSE(player->IsDuringDelay());
+  EXPECT_GT(player->GetSongTime(), 0);
+}
+
 TEST_F(SongPlay, AReturnToPlayCoversALongNoteBeingEatenAndNeverStartsBeforeTheSong) {
   livesLeft = 1;
   LoadMetronome();

@@ -9,10 +9,6 @@
 namespace purrlo::test {
 namespace {
 
-using core::GameState;
-using testing::Each;
-using testing::Le;
-
 struct Clock {
   const char* song;
   int framesPerSecond;

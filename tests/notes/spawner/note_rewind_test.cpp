@@ -13,7 +13,6 @@ using core::GameState;
 using core::SettingManager;
 using core::SettingName;
 using testing::Each;
-using testing::Eq;
 using testing::Pair;
 using testing::SizeIs;
 
