@@ -35,9 +35,11 @@ class ProgramTest(unittest.TestCase):
             check=False,
         )
 
-    def drive(self, commands, *options):
+    def drive(self, commands, *options, data=None):
+        """The answers; `data` names a player's folder of its own, for drives side by side."""
+        own = self.options if data is None else ["--data", data, *self.options[2:]]
         result = self.run_program(
-            BUILD / "purrlo-drive", *self.options, *options, commands="\n".join(commands)
+            BUILD / "purrlo-drive", *own, *options, commands="\n".join(commands)
         )
         self.assertEqual(result.returncode, 0, result.stderr)
         return [json.loads(line) for line in result.stdout.splitlines()]

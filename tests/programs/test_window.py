@@ -3,7 +3,7 @@
 import subprocess
 import time
 
-from PIL import ImageGrab
+from PIL import ImageChops, ImageGrab
 
 from programs import BUILD, PATIENCE_SECONDS, ProgramTest
 
@@ -52,10 +52,16 @@ class Window(ProgramTest):
         # The room replaces the loading screen in a moment, with the cats in the same places.
         self.wait_until_screen(lambda screen: count(screen, TITLE_PINK) < 100, "the room")
 
-        # The left cat, where it is in the zoomed and shifted picture.
-        self.assertEqual(hearts(self.screen()), 0)
-        self.xdotool("windowfocus", window, "mousemove", 360, 390, "click", 1)
-        self.wait_until_screen(hearts, "the heart of a petted cat")
+        # Space holds both halves down, as two thumbs would: the song starts, and its food falls
+        # past the window. A press counts once the cats are ready, a moment after the room shows.
+        time.sleep(1.5)
+        sky = self.screen().crop(SKY)
+        self.xdotool("windowfocus", window, "keydown", "space")
+        self.wait_until_screen(
+            lambda screen: ImageChops.difference(screen.crop(SKY), sky).getbbox() is not None,
+            "food falling",
+        )
+        self.xdotool("keyup", "space")
 
         # The back key asks, and the question's confirm button quits.
         self.xdotool("key", "Escape")
@@ -82,6 +88,5 @@ def count(screen, color):
     return list(screen.getdata()).count(color)
 
 
-def hearts(screen):
-    red = (0xF2, 0x54, 0x5B)
-    return count(screen.crop((270, 0, 450, 330)), red)
+# The window of the room, where only food moves, in the zoomed and shifted picture.
+SKY = (340, 60, 560, 200)
