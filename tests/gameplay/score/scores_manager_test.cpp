@@ -5,13 +5,13 @@
 #include "catalogue/song_manager.h"
 #include "core/game_system.h"
 #include "core/states/states_manager.h"
+#include "driver/chart_writer.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scenes.h"
 #include "notes/chart/midi_loader.h"
 #include "notes/note_engine.h"
 #include "notes/song/song_player.h"
 #include "services/game_facts.h"
-#include "support/chart_writer.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
@@ -54,7 +54,7 @@ class SongScore : public testing::Test {
     song.id = "test_metronome";
     song.name = "Metronome";
     song.isLocal = true;
-    ChartWriter chart;
+    driver::ChartWriter chart;
     for (int i = 1; i <= kNotes; ++i) chart.Note(kNoteKey, i * kTicksPerHalfSecond, 10);
     song.fileData = game.Data().Write("test_metronome.mid", chart.Bytes()).string();
     notes::Purrlo_MidiLoader::LoadSongMidi(song, false);

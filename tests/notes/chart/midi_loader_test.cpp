@@ -4,9 +4,9 @@
 
 #include "catalogue/song_files.h"
 #include "core/game_system.h"
+#include "driver/chart_writer.h"
 #include "engine/scene/scenes.h"
 #include "notes/chart/helper_note_format.h"
-#include "support/chart_writer.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
@@ -34,7 +34,7 @@ class MidiLoading : public testing::Test {
   }
 
   // An imported song, read from its own path.
-  core::SongInfo Song(const std::string& id, const ChartWriter& chart) const {
+  core::SongInfo Song(const std::string& id, const driver::ChartWriter& chart) const {
     core::SongInfo song;
     song.id = id;
     song.name = id;
@@ -58,7 +58,7 @@ class MidiLoading : public testing::Test {
 };
 
 TEST_F(MidiLoading, SignalsMakeWindowsOfMiniNotesAndMarkSpecialOnes) {
-  ChartWriter chart;
+  driver::ChartWriter chart;
   chart
       .Note(kA7, 100, 100)      // a window from 500 to 1000 ms
       .Note(kF8, 100, 10)       // in it
@@ -81,14 +81,14 @@ TEST_F(MidiLoading, SignalsMakeWindowsOfMiniNotesAndMarkSpecialOnes) {
   EXPECT_EQ(notes[4]->durationMilliseconds, 250);
 
   // The next song's chart has no window.
-  ChartWriter next;
+  driver::ChartWriter next;
   next.Note(kF8, 100, 10);
   Purrlo_MidiLoader::LoadSongMidi(Song("second", next), false);
   EXPECT_THAT(Types(), testing::ElementsAre(NoteType::Short));
 }
 
 TEST_F(MidiLoading, TheLoadedSongIsReadOnceAndAnnouncedAgainOnlyWhenAsked) {
-  ChartWriter chart;
+  driver::ChartWriter chart;
   chart.Note(kF8, 0, 10);
   const core::SongInfo song = Song("song", chart);
   Purrlo_MidiLoader::LoadSongMidi(song, false);
@@ -102,7 +102,7 @@ TEST_F(MidiLoading, TheLoadedSongIsReadOnceAndAnnouncedAgainOnlyWhenAsked) {
 }
 
 TEST_F(MidiLoading, AChartWithNoNoteOrNoFileLeavesNoSongLoaded) {
-  ChartWriter signalsOnly;
+  driver::ChartWriter signalsOnly;
   signalsOnly.Note(kA7, 0, 10).Note(kF8Sharp, 0, 10);
   core::SongInfo downloaded;
   downloaded.id = "never_downloaded";

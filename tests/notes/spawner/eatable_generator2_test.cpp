@@ -74,7 +74,7 @@ TEST_F(Spawning, EachKindOfNoteComesFromItsOwnPoolAndFallsInItsLane) {
     float x;
   };
   // The mini notes' window is open from 0.5 s to 1.5 s.
-  ChartWriter chart;
+  driver::ChartWriter chart;
   chart.Note(kMiniSignal, 100, 200)
       .Note(kLaneOne, 200, 10)            // a short note
       .Note(kLaneTwo, 220, 10, kHeavy)    // a heavy mini note
@@ -104,7 +104,7 @@ TEST_F(Spawning, EachKindOfNoteComesFromItsOwnPoolAndFallsInItsLane) {
 }
 
 TEST_F(Spawning, ANoteAppearsAsItsTimeComesWithinReachAndOneWhoseTimeHasGoneByNever) {
-  ChartWriter chart;
+  driver::ChartWriter chart;
   chart.Note(kLaneOne, 10 * kTicksPerSecond, 10)
       .Note(kLaneTwo, 16 * kTicksPerSecond, 10)
       .Note(kLaneThree, 22 * kTicksPerSecond, 10);
@@ -137,7 +137,7 @@ TEST_F(Spawning, ANoteAppearsAsItsTimeComesWithinReachAndOneWhoseTimeHasGoneByNe
 }
 
 TEST_F(Spawning, AHitchOverTheLastNoteStillLetsTheSongEnd) {
-  ChartWriter chart;
+  driver::ChartWriter chart;
   chart.Note(kLaneOne, 2 * kTicksPerSecond, 10).Note(kLaneFour, 10 * kTicksPerSecond, 10);
   Load(chart);
   isEating = true;

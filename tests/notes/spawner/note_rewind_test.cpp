@@ -19,8 +19,8 @@ using testing::SizeIs;
 class NoteRewind : public SpawnerPlay, public testing::Test {
  protected:
   // Notes every quarter of a second, by turns for the left cat and the right one.
-  static ChartWriter Steady(double fromSeconds, double toSeconds) {
-    ChartWriter chart;
+  static driver::ChartWriter Steady(double fromSeconds, double toSeconds) {
+    driver::ChartWriter chart;
     for (double at = fromSeconds; at <= toSeconds; at += 0.25) {
       const int tick = static_cast<int>(at * kTicksPerSecond);
       chart.Note(tick % 100 == 0 ? kLaneOne : kLaneFour, tick, 10);

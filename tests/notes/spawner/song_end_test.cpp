@@ -128,7 +128,7 @@ class SongEnd : public SpawnerPlay, public testing::Test {
 
   // A note every half second from half a second to seven, 50 ms each: 7.05 s of song.
   void LoadSong() {
-    ChartWriter chart;
+    driver::ChartWriter chart;
     for (int i = 1; i <= 14; ++i) chart.Note(i % 2 == 0 ? kLaneOne : kLaneFour, i * 100, 10);
     Load(chart);
   }

@@ -12,6 +12,7 @@
 #include "core/records/song_info.h"
 #include "core/settings/setting_manager.h"
 #include "core/states/states_manager.h"
+#include "driver/chart_writer.h"
 #include "engine/draw/sprite_view.h"
 #include "engine/physics/triggers.h"
 #include "engine/scene/scenes.h"
@@ -28,7 +29,6 @@
 #include "notes/spawner/last_note_hit_signifier.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
 #include "services/remote/remote_config.h"
-#include "support/chart_writer.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
@@ -91,7 +91,7 @@ class SpawnerPlay {
   notes::SongPlayer& Player() const { return engine->songPlayer; }
   Node& Container() const { return engine->collection.GetNode(); }
 
-  void Load(const ChartWriter& chart) {
+  void Load(const driver::ChartWriter& chart) {
     core::SongInfo song;
     song.id = "chart";
     song.isLocal = true;

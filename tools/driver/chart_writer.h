@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace purrlo::test {
+namespace purrlo::driver {
 
 // A MIDI chart made up for a test: format 0, at 120 beats a minute, so that with the default 100
 // ticks to a quarter a tick is 5 ms.
@@ -68,4 +68,4 @@ class ChartWriter {
   std::vector<Event> events_;
 };
 
-}  // namespace purrlo::test
+}  // namespace purrlo::driver
