@@ -220,6 +220,11 @@ TEST_F(MissingANote, CostsALifeAndTheSongGoesOnOncePressedAgain) {
   ASSERT_TRUE(PlayUntil(GameState::Complete));
   EXPECT_EQ(floorHits, 1);
   EXPECT_EQ(Manager().CurrentLifes(), 2);
+
+  // A return home that resets the game gives the next song every life.
+  game.Wait(core::StatesManager::kStateLockedSeconds + 0.05);
+  ASSERT_TRUE(core::StatesManager::Instance()->ChangeToHome(true));
+  EXPECT_EQ(Manager().CurrentLifes(), 3);
 }
 
 }  // namespace
