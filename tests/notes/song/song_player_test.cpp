@@ -243,5 +243,37 @@ TEST_F(SongPlay, TheLoadedSongGoesBackToItsStartAndAMissingSoundFails) {
   EXPECT_FALSE(loaded);
 }
 
+// Leaving for Home from a pause in the start delay, or in an endless break, ends that wait with
+// the play: the next play waits its own delay, and a return to play after a miss plays at once.
+TEST_F(SongPlay, HomeEndsAWaitThatAPauseHeld) {
+  livesLeft = 1;
+  SettingManager::SetBool(SettingName::TutorialPassed, true);
+  for (const bool isEndless : {false, true}) {
+    SCOPED_TRACE(isEndless ? "endless break" : "start delay");
+    SettingManager::SetBool(SettingName::IsEndless, isEndless);
+    LoadMetronome();
+    Play();
+    if (isEndless) {
+      game.Wait(1.5);
+      player->InvokeSongEnd();
+      game.Wait(2.1);
+      ASSERT_TRUE(player->IsDuringEndlessModeBreak());
+    }
+    Change(GameState::Paused);
+    Play();
+    EXPECT_FALSE(player->IsDuringEndlessModeBreak());
+    EXPECT_THAT(player->DelayTimeLeft(), FloatNear(1, 0.02f));
+    game.Wait(2);
+    ASSERT_TRUE(states->ChangeToMissed());
+    game.Wait(2.5);
+    ASSERT_EQ(states->GAMESTATE(), GameState::Continue);
+    ASSERT_TRUE(states->ChangeGameState(GameState::Playing));
+    EXPECT_FALSE(player->IsDuringDelay());
+    game.Wait(0.5);
+    ASSERT_TRUE(states->ChangeGameState(GameState::Paused));
+    game.Wait(0.5);
+  }
+}
+
 }  // namespace
 }  // namespace purrlo::test
