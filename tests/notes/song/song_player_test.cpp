@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "catalogue/song_deck.h"
 #include "core/game_system.h"
 #include "core/settings/setting_manager.h"
 #include "core/states/states_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/time.h"
 #include "notes/note_engine.h"
@@ -30,6 +32,18 @@ class Eating : public notes::EatingNotes {
 
  private:
   double& milliseconds_;
+};
+
+// The catalogue's deck, reduced to the song player's sound.
+class SoundDeck : public catalogue::SongDeck {
+ public:
+  bool LoadChart(const core::SongInfo&, const std::filesystem::path&, bool) override {
+    return true;
+  }
+  void LoadAudio(const core::SongInfo& song, const std::filesystem::path&, bool forceLoad,
+                 OnDone onDone) override {
+    SongPlayer::Instance()->LoadSongForPlaying(song, std::move(onDone), forceLoad);
+  }
 };
 
 // A miss goes on to Continue while lives are left, and to the revive offer after the last.
@@ -66,6 +80,8 @@ class SongPlay : public testing::Test {
   void LoadMetronome() {
     core::SongInfo song;
     song.id = "test_metronome";
+    song.offlineData = true;
+    song.fileData = "test_metronome.mid";
     song.offlineAudio = true;
     song.fileAudio = "songs/test_metronome.mp3";
     bool loaded = false;
@@ -273,6 +289,18 @@ TEST_F(SongPlay, HomeEndsAWaitThatAPauseHeld) {
     ASSERT_TRUE(states->ChangeGameState(GameState::Paused));
     game.Wait(0.5);
   }
+}
+
+// A new audio device has the sound loaded again, and a song in play sounds on from where it was.
+TEST_F(SongPlay, AChangeOfAudioDeviceLetsTheSongPlayOn) {
+  catalogue::SongDeck::Use(std::make_unique<SoundDeck>());
+  LoadMetronome();
+  Play();
+  game.Wait(3);
+  const float before = player->GetSongTime();
+  Audio::OnDeviceChanged.Raise();
+  game.Wait(0.5);
+  EXPECT_THAT(player->GetSongTime(), FloatNear(before + 0.5f, 0.1f));
 }
 
 }  // namespace
