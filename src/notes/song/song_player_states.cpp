@@ -56,6 +56,9 @@ void SongPlayer::OnGameStateChanged(GameState state) {
       break;
     case GameState::Paused:
       PauseForState();
+      // Only a return of focus pauses in the song-end wait. Were the wait to run out in the
+      // pause, the song could not end and its notes would be gone; the end comes again in play.
+      StopSongEndWait();
       break;
     case GameState::Missed:
     case GameState::ShowRevive:

@@ -225,6 +225,27 @@ TEST_F(SongPlay, TheSongEndsTwoSecondsAfterItsSignalUnlessAMissComesBetween) {
   EXPECT_EQ(states->GAMESTATE(), GameState::Playing);
 }
 
+// A pause that a return of focus makes in the song-end wait holds the song, as a miss does: the
+// song cannot end while paused, and ends once its signal comes again in play.
+TEST_F(SongPlay, APauseInTheSongEndWaitCancelsIt) {
+  LoadMetronome();
+  Play();
+  game.Wait(3);
+  player->InvokeSongEnd();
+  game.Wait(1);
+  ASSERT_TRUE(states->PauseGame(false));
+  game.Wait(1.5);
+  EXPECT_EQ(songEnds, 0);
+  EXPECT_EQ(waitsStopped, 1);
+  EXPECT_FALSE(SongPlayer::IS_WATING_FOR_SONG_END);
+
+  Change(GameState::Resume);
+  ASSERT_TRUE(states->ChangeGameState(GameState::Playing));
+  player->InvokeSongEnd();
+  game.Wait(2.1);
+  EXPECT_EQ(songEnds, 1);
+}
+
 TEST_F(SongPlay, EachEndlessLoopPlaysFasterUntilHomeSetsItBack) {
   SettingManager::SetBool(SettingName::TutorialPassed, true);
   SettingManager::SetBool(SettingName::IsEndless, true);
