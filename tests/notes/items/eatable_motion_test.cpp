@@ -92,6 +92,14 @@ TEST_F(FallingFood, ARewindAndAResyncAimAtTheSpawnHeightLatencyIncluded) {
   EXPECT_TRUE(item.Move()->AlreadySyncedOnce());
 }
 
+TEST_F(FallingFood, ANoteWaitingInItsPoolIsNeverCountedAsResynced) {
+  Play();
+  TakeShort(Note(0, 30000), {0, 5}).TryRelease();
+  const float counted = EatableMove::resync_count;
+  game.Wait(1);
+  EXPECT_EQ(EatableMove::resync_count, counted);
+}
+
 TEST_F(FallingFood, ARestartReleasesEveryItemAndTellsTheSpawnerOnceATenthOfASecondLater) {
   int resets = 0;
   EatableCollection::OnFinishReset.Listen(listening, [&resets] { ++resets; });
