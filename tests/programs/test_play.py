@@ -68,3 +68,13 @@ class Play(ProgramTest):
     def test_the_food_keeps_to_a_device_that_runs_fast(self):
         state, stats = self.play_through("zoomies", "--audio-drift", "2.5")
         self.assert_played_well("zoomies", state, stats)
+
+    def test_the_same_seed_and_touches_give_the_same_score(self):
+        def score(run):
+            commands = past_the_tutorial("sardine_samba")
+            commands += ["until ActionPhase 60", "auto on", f"until Complete {SONG_SECONDS}", "state"]
+            return self.drive(commands, "--seed", "3", data=self.folder / f"seeded{run}")[-1]["score"]
+
+        first = score(1)
+        self.assertGreater(first, 0)
+        self.assertEqual(score(2), first)
