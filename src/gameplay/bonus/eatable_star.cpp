@@ -38,10 +38,8 @@ void EatableStar::OnCollidingWithCat(SpriteView& catMouth) {
 }
 
 void EatableStar::TryRelease() {
-  if (isReleased) return;
-  isReleased = true;
+  if (!BeginRelease()) return;
   GameSystem::Log("Eatable star try release", LogLevel::Debug);
-  InvokeRelease();
   GetNode().Destroy();
 }
 

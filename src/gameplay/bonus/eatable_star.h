@@ -34,7 +34,6 @@ class EatableStar : public notes::ShortNote {
   void OnDestroy() override;
 
   bool isEaten = false;
-  bool isReleased = false;
   Sprite _starImage;
   int starIndex = 0;
 };

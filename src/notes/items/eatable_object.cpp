@@ -88,6 +88,7 @@ void EatableObject::InitNote(core::NoteRef data, core::CatIndex cat) {
     }
   }
   noteData = std::move(data);
+  isReleased = false;
   catIndex = cat;
   if (!noteSprites.empty() && noteSprite != nullptr) noteSprite->sprite = noteSprites.front();
   SetupTheme();
@@ -116,7 +117,7 @@ void EatableObject::OnCollidingWithFLoor() {
 }
 
 void EatableObject::TryRelease() {
-  InvokeRelease();
+  if (!BeginRelease()) return;
   Log("Destroy Eatable note " + NoteText(), _warningLevel);
   GetNode().Destroy();
 }
@@ -172,6 +173,13 @@ bool EatableObject::EndSong() {
 
 void EatableObject::InvokeRelease() {
   if (noteData != nullptr) OnNoteReleased.Raise(*noteData);
+}
+
+bool EatableObject::BeginRelease() {
+  if (isReleased) return false;
+  isReleased = true;
+  InvokeRelease();
+  return true;
 }
 
 void EatableObject::TestSync() {

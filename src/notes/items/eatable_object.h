@@ -79,6 +79,9 @@ class EatableObject : public Component {
   // Signals the end of the song once, when armed and the item carries the end-of-song marker.
   bool EndSong();
   void InvokeRelease();
+  // Announces the release, once a life: false when this life of the item was released already,
+  // as a long note that the cats let go of after the spawner cleared it.
+  bool BeginRelease();
   void TestSync();
 
   bool NotShowVFX() const { return notShowVFX; }
@@ -120,6 +123,7 @@ class EatableObject : public Component {
   BoxCollider* foodCollider;
   core::NoteRef noteData;
   EatableMove* move = nullptr;
+  bool isReleased = false;
   bool notShowVFX;
   bool isCheckingEndSong = false;
   bool isActive = true;

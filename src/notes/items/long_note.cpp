@@ -97,7 +97,7 @@ void LongNote::OnCollidingWithFLoor() {
 }
 
 void LongNote::TryRelease() {
-  InvokeRelease();
+  if (!BeginRelease()) return;
   LongNotePool* home = pool.Get();
   if (home == nullptr) {
     Log(fmt::format("Destroy Long note {}", NoteIndex()), _logLevel);

@@ -36,7 +36,7 @@ void ShortNote::FinishBite() {
 }
 
 void ShortNote::TryRelease() {
-  InvokeRelease();
+  if (!BeginRelease()) return;
   ShortNotePool* home = pool.Get();
   if (home == nullptr) {
     Log(fmt::format("Destroy short note {}", NoteIndex()), _warningLevel);

@@ -54,7 +54,11 @@ TEST_F(FallingFood, APoolMakesANoteOnlyWhenItHasNoneAndGivesThemAllUpOnHome) {
   ShortNote& heavy = TakeShort(Note(2, 7000, kLeftLane, kHeavyVelocity), {0, 5}, true);
   EXPECT_EQ(heavy.NoteSprite()->sprite.Name(), "food/ice_cream/heavy_brown");
 
+  // A second release of one life, as when the cats let go of a note already cleared, is ignored.
+  released.clear();
   again.TryRelease();
+  again.TryRelease();
+  EXPECT_EQ(released, std::vector<int>{1});
   states->ChangeToHome(false);
   game.Step();
   EXPECT_TRUE(engine->shortNotePool.GetNode().Children().empty());
