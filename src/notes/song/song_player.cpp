@@ -308,12 +308,18 @@ void SongPlayer::OnAudioDeviceChanged() {
   if (!currentSongInPlay) return;
   catalogue::SongRef song = catalogue::SongManager::GetSongById(currentSongInPlay->id);
   if (!song) song = std::make_shared<core::SongInfo>(*currentSongInPlay);
+  // The reload leaves the sound paused; a song that was being heard goes on being heard.
+  const bool wasPlaying = audioSource.IsPlaying();
   catalogue::SongManager::LoadSongForPlaying(
       song,
-      [player = Ref<SongPlayer>(*this)](bool) {
+      [player = Ref<SongPlayer>(*this), wasPlaying](bool) {
         if (!player) return;
         if (player->songTimeDuringPlaying >= 0)
           player->audioSource.Seek(player->songTimeDuringPlaying);
+        const core::StatesManager* machine = States();
+        if (wasPlaying && machine != nullptr && machine->GAMESTATE() == GameState::Playing) {
+          player->audioSource.Resume();
+        }
         Warning(fmt::format("after reload song, audio time = {}", player->songTimeDuringPlaying));
       },
       true, false);
