@@ -52,7 +52,8 @@ constexpr double kIntoTheLongNoteSeconds = 0.5;
 // How far into the start delay.
 constexpr double kIntoTheDelaySeconds = 0.5;
 
-enum class Interruption { Miss, Revive, Pause, Focus, Device };
+// The last is a pause whose return is caught by a change of device while the song moves back.
+enum class Interruption { Miss, Revive, Pause, Focus, Device, DeviceInTheRewind };
 enum class Moment { StartDelay, LongNote, NearTheEnd };
 
 using Case = std::tuple<Interruption, Moment>;
@@ -210,6 +211,14 @@ class ComingBackInStep : public testing::TestWithParam<Case> {
       case Interruption::Device:
         game.ChangeAudioDevice();
         break;
+      case Interruption::DeviceInTheRewind:
+        ASSERT_TRUE(States().PauseGame(false));
+        game.Wait(kAwaySeconds);
+        ASSERT_TRUE(States().ChangeToResume());
+        game.Step();
+        ASSERT_TRUE(Player().IsDuringRewind());
+        game.ChangeAudioDevice();
+        break;
     }
   }
 
@@ -252,7 +261,8 @@ TEST_P(ComingBackInStep, AndTheSongEndsWithEveryPieceOfFoodEatenOrLostOnce) {
 INSTANTIATE_TEST_SUITE_P(
     EveryInterruptionAtEveryMoment, ComingBackInStep,
     testing::Combine(testing::Values(Interruption::Miss, Interruption::Revive, Interruption::Pause,
-                                     Interruption::Focus, Interruption::Device),
+                                     Interruption::Focus, Interruption::Device,
+                                     Interruption::DeviceInTheRewind),
                      testing::Values(Moment::StartDelay, Moment::LongNote, Moment::NearTheEnd)),
     [](const testing::TestParamInfo<Case>& named) {
       return fmt::format("{}{}", NameOf(std::get<0>(named.param)),
