@@ -1,7 +1,8 @@
 // The real game, played by the driver's own player, interrupted in every way a song can be: a miss
-// that costs a life, the last life lost and a revive, a pause, the focus lost, and the audio device
-// changed; each at the start delay, on a long note being eaten and near the end of the song. Each
-// time the song must come back in step, and end, with every piece of food eaten or lost once.
+// that costs a life, the last life lost and a revive, a pause, the focus lost, the audio device
+// changed, and changed again while a pause's return moves the song back; each at the start delay,
+// on a long note being eaten and near the end of the song. Each time the song must come back in
+// step, and end, with every piece of food eaten or lost once.
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -106,22 +107,26 @@ class ComingBackInStep : public testing::TestWithParam<Case> {
       if (isPlayerOn) player.BeforeFrame(seconds);
     });
     game.SetAfterFrame([this] { stats.Measure(); });
-    gameplay::CatBodyLogicCollision::OnCatEatANote.Listen(listening_,
-                                                          [this](const core::NoteData& note) {
-                                                            if (IsChartNote(note))
-                                                              ++bites[note.index];
-                                                          });
-    notes::VFXFloor::OnObjectHitFloor.Listen(listening_, [this](notes::EatableObject& item) {
-      if (item.NoteData() != nullptr && IsChartNote(*item.NoteData())) {
-        missed.insert(item.NoteData()->index);
-      }
-    });
+    gameplay::CatBodyLogicCollision::OnCatEatANote.Listen(
+        listening_, [this](const core::NoteData& note) { OnBite(note); });
+    notes::VFXFloor::OnObjectHitFloor.Listen(
+        listening_, [this](notes::EatableObject& item) { OnFloorHit(item); });
     // What is in play when the sound goes back may be eaten once more.
     SongPlayer::OnRewindStarted.Listen(listening_, [this](float, float) {
       for (const notes::EatableObject* item : Spawner().ActiveNotes()) {
         if (item->NoteData() != nullptr) broughtBack.insert(item->NoteData()->index);
       }
     });
+  }
+
+  void OnBite(const core::NoteData& note) {
+    if (IsChartNote(note)) ++bites[note.index];
+  }
+
+  void OnFloorHit(const notes::EatableObject& item) {
+    if (item.NoteData() != nullptr && IsChartNote(*item.NoteData())) {
+      missed.insert(item.NoteData()->index);
+    }
   }
 
   // Not the end-of-song marker, which carries a copy of the last note's record.
