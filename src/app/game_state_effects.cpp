@@ -29,12 +29,15 @@ void GameStateEffects::BeforeHome(bool resetGame, core::GameState /*from*/) {
   ResetEndlessMode();
 }
 
-void GameStateEffects::AfterHome(bool /*resetGame*/) {
+void GameStateEffects::AfterHome(bool resetGame) {
   const bool isTutorial = services::GameFacts::Current().IsTutorial();
   AnalyticsManager::SetSongParams(services::SongLocation::home, isTutorial
                                                                     ? services::PlayType::tutorial
                                                                     : services::PlayType::home);
   AnalyticsManager::SetAdLocation(AdsLocation::home);
+  // The next song starts with every life.
+  if (!resetGame) return;
+  if (auto* manager = gameplay::GameplaySceneManager::Instance()) manager->ResetGame();
 }
 
 void GameStateEffects::AfterActionPhase() {

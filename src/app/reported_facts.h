@@ -8,8 +8,11 @@ namespace purrlo::app {
 // What analytics and advertising read of the floors above them, as far as those floors exist.
 class ReportedFacts : public services::GameFacts {
  public:
+  double PlayedSeconds() override;
   int Score() override;
   int StarScore() override;
+  int SongProgress() override;
+  std::optional<services::EatenNote> LastEatenNote() override;
   std::string LeftCatId() override;
   std::string RightCatId() override;
   std::string FoodId() override;

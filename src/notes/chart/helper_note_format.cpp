@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "notes/chart/midi_loader.h"
+
 namespace purrlo::notes {
 namespace {
 
@@ -21,6 +23,10 @@ void HelperNoteFormat::OnCreate() {
                              &Lane3_5Notes, &Lane4Notes}) {
     allValidNotes.insert(allValidNotes.end(), list->begin(), list->end());
   }
+  // The chart outlives the scene: a classifier made for a reloaded scene takes the windows of the
+  // chart already read, or its mini notes would play as short ones.
+  const auto& windows = Purrlo_MidiLoader::MiniWindows();
+  miniNoteTimes.insert(miniNoteTimes.end(), windows.begin(), windows.end());
 }
 
 core::NoteFormat HelperNoteFormat::GetNoteFormat(const core::NoteData& note, NoteType type) const {

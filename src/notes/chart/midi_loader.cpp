@@ -28,6 +28,8 @@ struct State {
   core::NoteList notes;
   std::string loadedSongId;
   std::vector<double> specialEffectTimes;
+  // The chart's windows of mini notes, for a classifier made after it was read.
+  std::vector<core::MiniNoteTimeLimit> miniWindows;
 };
 PerRun<State> state;
 
@@ -70,8 +72,10 @@ void ReadChart(const core::SongInfo& song, const engine::MidiFile& chart) {
   for (const engine::MidiNote& event : chart.notes) {
     const std::string label = Purrlo_MidiLoader::KeyLabel(event.key);
     if (IsOneOf(Purrlo_MidiLoader::miniSignals, label)) {
+      const double endMs = event.startMs + event.durationMs;
+      memory.miniWindows.push_back({event.startMs, endMs});
       if (HelperNoteFormat* classifier = Classifier()) {
-        classifier->AddMiniTimeLimits(event.startMs, event.startMs + event.durationMs);
+        classifier->AddMiniTimeLimits(event.startMs, endMs);
       }
     } else if (IsOneOf(Purrlo_MidiLoader::specialEffectSignals, label)) {
       memory.specialEffectTimes.push_back(event.startMs);
@@ -119,6 +123,7 @@ void Purrlo_MidiLoader::LoadSongMidi(const core::SongInfo& song,
   memory.loadedSongId.clear();
   memory.notes.clear();
   memory.specialEffectTimes.clear();
+  memory.miniWindows.clear();
   if (HelperNoteFormat* classifier = Classifier()) classifier->ClearMiniTimeLimits();
   const std::optional<engine::MidiFile> chart = OpenChart(song);
   if (chart) ReadChart(song, *chart);
@@ -126,6 +131,10 @@ void Purrlo_MidiLoader::LoadSongMidi(const core::SongInfo& song,
 
 const core::NoteList& Purrlo_MidiLoader::GetNoteData() {
   return state->notes;
+}
+
+const std::vector<core::MiniNoteTimeLimit>& Purrlo_MidiLoader::MiniWindows() {
+  return state->miniWindows;
 }
 
 const std::string& Purrlo_MidiLoader::LoadedSongId() {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/records/note_data.h"
 #include "core/records/song_info.h"
@@ -27,6 +28,8 @@ class Purrlo_MidiLoader : public core::SingleInstance<Purrlo_MidiLoader> {
   // announces the chart again only with `invokeReadMidiFinishEventIfLoaded`.
   static void LoadSongMidi(const core::SongInfo& song, bool invokeReadMidiFinishEventIfLoaded);
   static const core::NoteList& GetNoteData();
+  // The windows of mini notes of the chart last read.
+  static const std::vector<core::MiniNoteTimeLimit>& MiniWindows();
   // Empty while no chart is loaded.
   static const std::string& LoadedSongId();
   // "C0" for key 0, "C0#" for 1, "G10" for 127; "xx" outside the keys.

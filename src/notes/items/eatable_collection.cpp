@@ -11,6 +11,7 @@
 #include "notes/items/eatable_move.h"
 #include "notes/items/eatable_object.h"
 #include "notes/song/song_player.h"
+#include "notes/spawner/bonus_items.h"
 #include "notes/spawner/last_note_hit_signifier.h"
 #include "notes/spawner/note_heights.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
@@ -118,11 +119,15 @@ Routine EatableCollection::RaiseFinishReset() {
 }
 
 void EatableCollection::EnableCoin() {
-  // TODO: the bonus coins' patterns are enabled here once they fall in this container.
+  for (Node* child : GetNode().Children()) {
+    if (auto* pattern = child->Get<CoinPatternFace>()) pattern->Enable();
+  }
 }
 
 void EatableCollection::DisableCoin() {
-  // TODO: the bonus coins' patterns are disabled here once they fall in this container.
+  for (Node* child : GetNode().Children()) {
+    if (auto* pattern = child->Get<CoinPatternFace>()) pattern->Disable();
+  }
 }
 
 void EatableCollection::ResetPosition() {

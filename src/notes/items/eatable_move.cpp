@@ -161,6 +161,8 @@ void EatableMove::UpdateFastFall(float delta) {
 
 void EatableMove::CheckResync(float delta) {
   if (!isResync || alreadySyncedOnce) return;
+  // A note parked in its pool, or missed, is nowhere the clock puts it, and on purpose.
+  if (eatable != nullptr && !eatable->IsActiveNote()) return;
   timeSinceLastResync += delta;
   if (timeSinceLastResync < syncInterval || isMovingFast) return;
   const core::StatesManager* states = core::StatesManager::Instance();

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/system/time.h"
 #include "notes/items/long_note.h"
+#include "notes/song/song_player.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
 
 namespace purrlo::notes {
@@ -18,6 +19,11 @@ LongCandy::LongCandy(Parts parts)
       test(parts.test) {}
 
 void LongCandy::OnActivate() {
+  // A rewind gives the note back what the cat had eaten, and the cat lets go of it unasked.
+  Follow(SongPlayer::OnRewindStarted, [this](float, float) {
+    isHittingCat = false;
+    if (start != nullptr) start->SetPosition(startPoint);
+  });
   Node* parent = GetNode().Parent();
   LongNote* note = parent != nullptr ? parent->Get<LongNote>() : nullptr;
   if (note == nullptr) return;
@@ -26,6 +32,7 @@ void LongCandy::OnActivate() {
 }
 
 void LongCandy::SetPointsLocalPosition(Vec2 startLocalPosition, Vec2 endLocalPosition) {
+  startPoint = startLocalPosition;
   if (start != nullptr) start->SetPosition(startLocalPosition);
   if (end != nullptr) end->SetPosition(endLocalPosition);
 }

@@ -41,6 +41,8 @@ class LongCandy : public Component {
   Node* start;
   Node* end;
   bool test;
+  // Where the line begins while no cat eats it.
+  Vec2 startPoint{0};
   float currentOffsetX = 0;
   bool isActive = true;
   bool isHittingCat = false;

@@ -104,8 +104,11 @@ bool LongNote::InitLongNoteStackingLayer(float, bool isUI, bool isLogic, bool is
   const GameplaySceneTesterSetting* tunables = GameplaySceneTesterSetting::Instance();
   const core::ThemeColor colour =
       tunables != nullptr ? tunables->GetLaneColorOfOneCat(catIndex) : core::ThemeColor::Brown;
-  midLayerSprites =
-      colour == core::ThemeColor::Pink ? theme->PinkMidLayerSprites : theme->BrownMidLayerSprites;
+  if (colour == core::ThemeColor::Pink) {
+    midLayerSprites = theme->PinkMidLayerSprites;
+  } else {
+    midLayerSprites = theme->BrownMidLayerSprites;
+  }
   baseSpriteBoundY = SpriteHeight(theme->BaseLayerSprites[0]);
   midSpriteBoundY =
       theme->PinkMidLayerSprites.empty() ? 0 : SpriteHeight(theme->PinkMidLayerSprites[0]);

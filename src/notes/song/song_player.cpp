@@ -308,16 +308,17 @@ void SongPlayer::OnAudioDeviceChanged() {
   if (!currentSongInPlay) return;
   catalogue::SongRef song = catalogue::SongManager::GetSongById(currentSongInPlay->id);
   if (!song) song = std::make_shared<core::SongInfo>(*currentSongInPlay);
-  // The reload leaves the sound paused; a song that was being heard goes on being heard.
-  const bool wasPlaying = audioSource.IsPlaying();
+  // The reload leaves the sound paused; a song that was sounding in play sounds on from where it
+  // was, or it would stand still under the falling food.
+  const bool wasSounding = audioSource.IsPlaying();
   catalogue::SongManager::LoadSongForPlaying(
       song,
-      [player = Ref<SongPlayer>(*this), wasPlaying](bool) {
+      [player = Ref<SongPlayer>(*this), wasSounding](bool) {
         if (!player) return;
         if (player->songTimeDuringPlaying >= 0)
           player->audioSource.Seek(player->songTimeDuringPlaying);
-        const core::StatesManager* machine = States();
-        if (wasPlaying && machine != nullptr && machine->GAMESTATE() == GameState::Playing) {
+        const core::StatesManager* now = States();
+        if (wasSounding && now != nullptr && now->GAMESTATE() == GameState::Playing) {
           player->audioSource.Resume();
         }
         Warning(fmt::format("after reload song, audio time = {}", player->songTimeDuringPlaying));

@@ -56,6 +56,9 @@ void SongPlayer::OnGameStateChanged(GameState state) {
       break;
     case GameState::Paused:
       PauseForState();
+      // Only a return of focus pauses in the song-end wait. Were the wait to run out in the
+      // pause, the song could not end and its notes would be gone; the end comes again in play.
+      StopSongEndWait();
       break;
     case GameState::Missed:
     case GameState::ShowRevive:
@@ -95,6 +98,14 @@ void SongPlayer::ResetSong() {
   IS_WATING_FOR_SONG_END = false;
   songTimeDuringPlaying = -1;
   recordSongTimeDuringPlaying = true;
+  // A start delay or an endless break that a pause held belongs to the play that has ended: were
+  // it to run on in the next play, that play would start short of its delay and wait out a new
+  // one after its first miss.
+  Tweens::Kill(TWEEN_ID_START_DELAY);
+  isDuringDelay = false;
+  isCountingDownDelayTimeLeft = false;
+  _delayTimeLeft = 0;
+  _isDuringEndlessModeBreak = false;
 }
 
 void SongPlayer::StartOrResumePlaying() {

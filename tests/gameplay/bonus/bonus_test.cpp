@@ -95,15 +95,15 @@ TEST_F(Bonuses, ACoinInTheBasketScoresOnlyInPlayAndTwoInARowDipTheBasketOnce) {
 TEST_F(Bonuses, ACoinPastTheBarCanNoLongerBeCollectedAndGoesHalfASecondLater) {
   Play();
   Cat(true).movement.EnableBasket();
-  BonusCoin& coin = CoinAt(Scenes::Current(), InBasket() + Vec2(0, 3));
-  coin.StartFadingOnMiss(false);
-  coin.GetNode().SetWorldPosition(InBasket());
+  const Ref<BonusCoin> coin = CoinAt(Scenes::Current(), InBasket() + Vec2(0, 3));
+  coin->StartFadingOnMiss(false);
+  coin->GetNode().SetWorldPosition(InBasket());
   game.Step();
   EXPECT_EQ(Score(), 0);
   game.Wait(BonusCoin::FadeTimeVFX - 0.05);
-  EXPECT_FALSE(coin.IsDestroyed());
+  EXPECT_TRUE(coin);
   game.Wait(0.1);
-  EXPECT_TRUE(coin.IsDestroyed());
+  EXPECT_FALSE(coin);
 }
 
 TEST_F(Bonuses, APatternPutsEachCoinOverItsLaneOrBetweenTwo) {

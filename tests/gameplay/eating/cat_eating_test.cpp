@@ -60,14 +60,16 @@ TEST_F(CatEating, AStarIsEatenOnlyByTheCatOfItsSideOrByEitherWhenItHasNone) {
                                 {false, CatIndex::Right, true},
                                 {false, CatIndex::Left, false}};
   Play();
-  std::vector<gameplay::EatableStar*> stars;
+  // An eaten star is released, and may be gone.
+  std::vector<Ref<gameplay::EatableStar>> stars;
   for (int i = 0; const Case& each : cases)
-    stars.push_back(&StarOver(each.atLeftCat, each.side, i++));
+    stars.emplace_back(StarOver(each.atLeftCat, each.side, i++));
   game.Step();
 
   std::vector<int> expected;
   for (int i = 0; i < static_cast<int>(cases.size()); ++i) {
-    EXPECT_EQ(stars[i]->IsEaten(), cases[i].isEaten) << i;
+    const bool isEaten = !stars[i] || stars[i]->IsEaten();
+    EXPECT_EQ(isEaten, cases[i].isEaten) << i;
     if (cases[i].isEaten) expected.push_back(i);
   }
   EXPECT_THAT(eaten, testing::UnorderedElementsAreArray(expected));

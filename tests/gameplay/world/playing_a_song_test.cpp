@@ -24,6 +24,7 @@
 #include "notes/items/vfx_floor.h"
 #include "notes/song/song_player.h"
 #include "notes/spawner/eatable_generator2.h"
+#include "services/game_facts.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
@@ -220,6 +221,17 @@ TEST_F(MissingANote, CostsALifeAndTheSongGoesOnOncePressedAgain) {
   ASSERT_TRUE(PlayUntil(GameState::Complete));
   EXPECT_EQ(floorHits, 1);
   EXPECT_EQ(Manager().CurrentLifes(), 2);
+  // What the song's reports read of the play.
+  services::GameFacts& facts = services::GameFacts::Current();
+  EXPECT_EQ(facts.SongProgress(), 100);
+  ASSERT_TRUE(facts.LastEatenNote().has_value());
+  EXPECT_EQ(facts.LastEatenNote()->index, Manager().LastEatenNoteData()->index);
+  EXPECT_GT(facts.PlayedSeconds(), 1);
+
+  // A return home that resets the game gives the next song every life.
+  game.Wait(core::StatesManager::kStateLockedSeconds + 0.05);
+  ASSERT_TRUE(core::StatesManager::Instance()->ChangeToHome(true));
+  EXPECT_EQ(Manager().CurrentLifes(), 3);
 }
 
 }  // namespace

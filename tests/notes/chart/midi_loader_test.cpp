@@ -87,6 +87,20 @@ TEST_F(MidiLoading, SignalsMakeWindowsOfMiniNotesAndMarkSpecialOnes) {
   EXPECT_THAT(Types(), testing::ElementsAre(NoteType::Short));
 }
 
+// The chart stays loaded when the gameplay scene is made again, and so do its mini notes.
+TEST_F(MidiLoading, AClassifierMadeAfterTheChartWasReadKnowsItsMiniNotes) {
+  driver::ChartWriter chart;
+  chart.Note(kA7, 0, 100).Note(kF8, 50, 10).Note(kF8, 200, 10);
+  Purrlo_MidiLoader::LoadSongMidi(Song("song", chart), false);
+  format.GetNode().Destroy();
+  engine.Step();
+  const HelperNoteFormat& again = Scenes::Root().AddChild("Again").Add<HelperNoteFormat>();
+  const core::NoteList& notes = Purrlo_MidiLoader::GetNoteData();
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_EQ(again.GetNoteType(*notes[0]), NoteType::Mini);
+  EXPECT_EQ(again.GetNoteType(*notes[1]), NoteType::Short);
+}
+
 TEST_F(MidiLoading, TheLoadedSongIsReadOnceAndAnnouncedAgainOnlyWhenAsked) {
   driver::ChartWriter chart;
   chart.Note(kF8, 0, 10);

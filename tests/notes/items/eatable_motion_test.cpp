@@ -3,6 +3,7 @@
 #include "core/settings/setting_manager.h"
 #include "engine/system/time.h"
 #include "falling_food.h"
+#include "notes/spawner/bonus_items.h"
 
 namespace purrlo::test {
 namespace {
@@ -91,6 +92,14 @@ TEST_F(FallingFood, ARewindAndAResyncAimAtTheSpawnHeightLatencyIncluded) {
   EXPECT_TRUE(item.Move()->AlreadySyncedOnce());
 }
 
+TEST_F(FallingFood, ANoteWaitingInItsPoolIsNeverCountedAsResynced) {
+  Play();
+  TakeShort(Note(0, 30000), {0, 5}).TryRelease();
+  const float counted = EatableMove::resync_count;
+  game.Wait(1);
+  EXPECT_EQ(EatableMove::resync_count, counted);
+}
+
 TEST_F(FallingFood, ARestartReleasesEveryItemAndTellsTheSpawnerOnceATenthOfASecondLater) {
   int resets = 0;
   EatableCollection::OnFinishReset.Listen(listening, [&resets] { ++resets; });
@@ -109,6 +118,26 @@ TEST_F(FallingFood, ARestartReleasesEveryItemAndTellsTheSpawnerOnceATenthOfASeco
   EXPECT_EQ(resets, 0);
   game.Wait(0.1);
   EXPECT_EQ(resets, 1);
+}
+
+// A pattern of coins that tells how it was faded.
+class FadedPattern : public notes::CoinPatternFace {
+ public:
+  void Enable() override { fades.push_back(true); }
+  void Disable() override { fades.push_back(false); }
+  void UpdateLanePositionX(float, float, float, float) override {}
+  Vec2 GetLastCoinWorldPosition() const override { return {}; }
+
+  std::vector<bool> fades;
+};
+
+TEST_F(FallingFood, TheCoinsInTheContainerFadeOutOnAPauseAndInAgainAsPlayGoesOn) {
+  Play();
+  auto& pattern = engine->collection.GetNode().AddChild("Coins").Add<FadedPattern>();
+  ChangeState(GameState::Paused);
+  ChangeState(GameState::Resume);
+  ChangeState(GameState::Playing);
+  EXPECT_THAT(pattern.fades, testing::ElementsAre(false, true, true));
 }
 
 }  // namespace

@@ -158,6 +158,14 @@ TEST_F(HeldNotes, ATextureTailReachesTheEndOfTheNoteAndCandysLineKeepsItsFootAtT
   // Within the frame's travel that follows its step.
   EXPECT_THAT(line->Find("Start")->WorldPosition().y,
               FloatNear(kSyncBarY, kNoteSpeed / 60 + 0.01f));
+
+  // A rewind gives the line back its whole length, from the foot of the note.
+  ASSERT_TRUE(states->ChangeGameState(GameState::Paused));
+  notes::SongPlayer::OnRewindStarted.Raise(1, 0);
+  candy.GetNode().SetWorldPosition({0, 3});
+  game.Step();
+  EXPECT_THAT(line->Find("Start")->WorldPosition().y, FloatNear(3, 1e-4f));
+  EXPECT_EQ(drawnLine.from, Vec2(0, 0));
 }
 
 }  // namespace

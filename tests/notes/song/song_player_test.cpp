@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "catalogue/song_deck.h"
 #include "core/game_system.h"
 #include "core/settings/setting_manager.h"
 #include "core/states/states_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/time.h"
 #include "notes/note_engine.h"
@@ -30,6 +32,18 @@ class Eating : public notes::EatingNotes {
 
  private:
   double& milliseconds_;
+};
+
+// The catalogue's deck, reduced to the song player's sound.
+class SoundDeck : public catalogue::SongDeck {
+ public:
+  bool LoadChart(const core::SongInfo&, const std::filesystem::path&, bool) override {
+    return true;
+  }
+  void LoadAudio(const core::SongInfo& song, const std::filesystem::path&, bool forceLoad,
+                 OnDone onDone) override {
+    SongPlayer::Instance()->LoadSongForPlaying(song, std::move(onDone), forceLoad);
+  }
 };
 
 // A miss goes on to Continue while lives are left, and to the revive offer after the last.
@@ -66,6 +80,8 @@ class SongPlay : public testing::Test {
   void LoadMetronome() {
     core::SongInfo song;
     song.id = "test_metronome";
+    song.offlineData = true;
+    song.fileData = "test_metronome.mid";
     song.offlineAudio = true;
     song.fileAudio = "songs/test_metronome.mp3";
     bool loaded = false;
@@ -209,6 +225,27 @@ TEST_F(SongPlay, TheSongEndsTwoSecondsAfterItsSignalUnlessAMissComesBetween) {
   EXPECT_EQ(states->GAMESTATE(), GameState::Playing);
 }
 
+// A pause that a return of focus makes in the song-end wait holds the song, as a miss does: the
+// song cannot end while paused, and ends once its signal comes again in play.
+TEST_F(SongPlay, APauseInTheSongEndWaitCancelsIt) {
+  LoadMetronome();
+  Play();
+  game.Wait(3);
+  player->InvokeSongEnd();
+  game.Wait(1);
+  ASSERT_TRUE(states->PauseGame(false));
+  game.Wait(1.5);
+  EXPECT_EQ(songEnds, 0);
+  EXPECT_EQ(waitsStopped, 1);
+  EXPECT_FALSE(SongPlayer::IS_WATING_FOR_SONG_END);
+
+  Change(GameState::Resume);
+  ASSERT_TRUE(states->ChangeGameState(GameState::Playing));
+  player->InvokeSongEnd();
+  game.Wait(2.1);
+  EXPECT_EQ(songEnds, 1);
+}
+
 TEST_F(SongPlay, EachEndlessLoopPlaysFasterUntilHomeSetsItBack) {
   SettingManager::SetBool(SettingName::TutorialPassed, true);
   SettingManager::SetBool(SettingName::IsEndless, true);
@@ -241,6 +278,50 @@ TEST_F(SongPlay, TheLoadedSongGoesBackToItsStartAndAMissingSoundFails) {
       missing, [&loaded](bool isLoaded) { loaded = isLoaded; }, false);
   game.Step();
   EXPECT_FALSE(loaded);
+}
+
+// Leaving for Home from a pause in the start delay, or in an endless break, ends that wait with
+// the play: the next play waits its own delay, and a return to play after a miss plays at once.
+TEST_F(SongPlay, HomeEndsAWaitThatAPauseHeld) {
+  livesLeft = 1;
+  SettingManager::SetBool(SettingName::TutorialPassed, true);
+  for (const bool isEndless : {false, true}) {
+    SCOPED_TRACE(isEndless ? "endless break" : "start delay");
+    SettingManager::SetBool(SettingName::IsEndless, isEndless);
+    LoadMetronome();
+    Play();
+    if (isEndless) {
+      game.Wait(1.5);
+      player->InvokeSongEnd();
+      game.Wait(2.1);
+      ASSERT_TRUE(player->IsDuringEndlessModeBreak());
+    }
+    Change(GameState::Paused);
+    Play();
+    EXPECT_FALSE(player->IsDuringEndlessModeBreak());
+    EXPECT_THAT(player->DelayTimeLeft(), FloatNear(1, 0.02f));
+    game.Wait(2);
+    ASSERT_TRUE(states->ChangeToMissed());
+    game.Wait(2.5);
+    ASSERT_EQ(states->GAMESTATE(), GameState::Continue);
+    ASSERT_TRUE(states->ChangeGameState(GameState::Playing));
+    EXPECT_FALSE(player->IsDuringDelay());
+    game.Wait(0.5);
+    ASSERT_TRUE(states->ChangeGameState(GameState::Paused));
+    game.Wait(0.5);
+  }
+}
+
+// A new audio device has the sound loaded again, and a song in play sounds on from where it was.
+TEST_F(SongPlay, AChangeOfAudioDeviceLetsTheSongPlayOn) {
+  catalogue::SongDeck::Use(std::make_unique<SoundDeck>());
+  LoadMetronome();
+  Play();
+  game.Wait(3);
+  const float before = player->GetSongTime();
+  Audio::OnDeviceChanged.Raise();
+  game.Wait(0.5);
+  EXPECT_THAT(player->GetSongTime(), FloatNear(before + 0.5f, 0.1f));
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+// Songs played one after another by the driver's player, as a player who never stops: the game
+// must keep to the music, leave nothing behind from one song to the next, and replay the same
+// touches to the same score.
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalogue/song_manager.h"
+#include "core/states/states_manager.h"
+#include "driver/auto_player.h"
+#include "driver/play_stats.h"
+#include "engine/scene/node.h"
+#include "engine/storage/preferences.h"
+#include "engine/system/time.h"
+#include "gameplay/score/scores_manager.h"
+#include "notes/song/song_player.h"
+#include "support/test_engine.h"
+
+namespace purrlo::test {
+namespace {
+
+using core::GameState;
+
+constexpr double kLongestSongSeconds = 240;
+// The bites and the food's place must keep to the song at least this well.
+constexpr double kWorstBiteMs = 30;
+constexpr double kWorstDriftP99Ms = 2;
+
+GameState State() {
+  const core::StatesManager* states = core::StatesManager::Instance();
+  return states != nullptr ? states->GAMESTATE() : GameState::Loading;
+}
+
+double P99(std::vector<double> samples) {
+  if (samples.empty()) return 0;
+  std::ranges::sort(samples);
+  return samples[samples.size() * 99 / 100];
+}
+
+double Max(const std::vector<double>& samples) {
+  return samples.empty() ? 0 : *std::ranges::max_element(samples);
+}
+
+struct Played {
+  GameState end;
+  int score;
+  int missed;
+  double biteMaxMs;
+  double driftP99Ms;
+  int nodesAtEnd;
+};
+
+class LongPlay : public testing::Test {
+ protected:
+  explicit LongPlay(EngineSetup setup = {}) : game(std::move(setup)) {
+    Preferences::SetInt("TutorialPassed", 1);
+    Preferences::SetInt("Tutorial_Skins", 1);
+    Preferences::SetString("current_song", "milk_and_cookies");
+    Preferences::Save();
+    game.SetBeforeFrame([this](double seconds) { player.BeforeFrame(seconds); });
+    game.SetAfterFrame([this] { stats.Measure(); });
+    game.Launch();
+  }
+
+  // From Home, with `songId` made current and loaded.
+  Played PlayFromHome(const std::string& songId) {
+    EXPECT_TRUE(game.WaitUntil(
+        [] { return State() == GameState::ActionPhase || State() == GameState::Complete; }, 60));
+    const catalogue::SongRef song = catalogue::SongManager::GetSongById(songId);
+    EXPECT_NE(song, nullptr) << songId;
+    catalogue::SongManager::SetCurrentSong(song);
+    bool isLoaded = false;
+    catalogue::SongManager::LoadSongForPlaying(
+        song, [&isLoaded](bool loaded) { isLoaded = loaded; }, false, true);
+    EXPECT_TRUE(game.WaitUntil([&isLoaded] { return isLoaded; }, 10)) << songId;
+    if (State() == GameState::Complete) core::StatesManager::Instance()->ChangeToHome(true);
+    EXPECT_TRUE(game.WaitUntil([] { return State() == GameState::ActionPhase; }, 60));
+    return PlayToTheEnd();
+  }
+
+  Played PlayToTheEnd() {
+    (void)stats.Take();
+    game.WaitUntil([] { return State() == GameState::Complete; }, kLongestSongSeconds);
+    const driver::PlayStats::Taken taken = stats.Take();
+    return {.end = State(),
+            .score = gameplay::ScoresManager::Instance()->Score(),
+            .missed = taken.missed,
+            .biteMaxMs = Max(taken.biteMs),
+            .driftP99Ms = P99(taken.driftMs),
+            .nodesAtEnd = Node::CountAlive()};
+  }
+
+  TestGame game;
+  driver::AutoPlayer player{game};
+  driver::PlayStats stats;
+};
+
+void ExpectPlayedWell(const Played& played, const std::string& what) {
+  EXPECT_EQ(played.end, GameState::Complete) << what;
+  EXPECT_EQ(played.missed, 0) << what;
+  EXPECT_LE(played.biteMaxMs, kWorstBiteMs) << what;
+  EXPECT_LE(played.driftP99Ms, kWorstDriftP99Ms) << what;
+}
+
+TEST_F(LongPlay, ReplaysGiveTheSameScoreAndLeaveNothingBehind) {
+  const Played first = PlayFromHome("milk_and_cookies");
+  ExpectPlayedWell(first, "first");
+  for (int replay = 0; replay < 3; ++replay) {
+    const Played again = PlayFromHome("milk_and_cookies");
+    ExpectPlayedWell(again, "replay");
+    EXPECT_EQ(again.score, first.score);
+    EXPECT_EQ(again.nodesAtEnd, first.nodesAtEnd);
+  }
+}
+
+TEST_F(LongPlay, HalfAnHourOfSongsStaysOnTheBeat) {
+  const std::vector<std::string> songs = {"milk_and_cookies", "ode_to_joy",     "sardine_samba",
+                                          "midnight_prowl",   "zoomies",        "mountain_king",
+                                          "can_can",          "the_entertainer"};
+  int nodesAfterFirstRound = 0;
+  int played = 0;
+  for (double minutes = 0; minutes < 30; minutes = Time::Now(Clock::Real) / 60) {
+    const std::string& song = songs[played % songs.size()];
+    const Played result = PlayFromHome(song);
+    ExpectPlayedWell(result, song + " at minute " + std::to_string(minutes));
+    if (++played == static_cast<int>(songs.size())) nodesAfterFirstRound = result.nodesAtEnd;
+    if (played > static_cast<int>(songs.size()) && played % songs.size() == 0) {
+      EXPECT_EQ(result.nodesAtEnd, nodesAfterFirstRound) << "after " << played << " songs";
+    }
+  }
+  EXPECT_GT(played, static_cast<int>(songs.size()));
+}
+
+TEST_F(LongPlay, HalfASecondAfterAStallTheFoodIsBackOnTheBeat) {
+  ASSERT_TRUE(game.WaitUntil([] { return State() == GameState::ActionPhase; }, 60));
+  ASSERT_TRUE(game.WaitUntil([] { return State() == GameState::Playing; }, 5));
+  game.Wait(20);
+  game.Stall(0.25);
+  game.Wait(0.5);
+  (void)stats.Take();
+  game.Wait(1);
+  const driver::PlayStats::Taken after = stats.Take();
+  ASSERT_FALSE(after.driftMs.empty());
+  EXPECT_LE(Max(after.driftMs), 5);
+  EXPECT_EQ(after.missed, 0);
+}
+
+// Each loop of the metronome plays faster, up to three times its speed.
+TEST_F(LongPlay, EndlessLoopsStayOnTheBeatUpToThreeTimesTheSpeed) {
+  Preferences::SetInt("IsEndless", 1);
+  ASSERT_TRUE(game.WaitUntil([] { return State() == GameState::ActionPhase; }, 60));
+  const catalogue::SongRef metronome = catalogue::SongManager::GetTestSongs().front();
+  ASSERT_EQ(metronome->id, "test_metronome");
+  catalogue::SongManager::SetCurrentSong(metronome);
+  bool isLoaded = false;
+  catalogue::SongManager::LoadSongForPlaying(
+      metronome, [&isLoaded](bool loaded) { isLoaded = loaded; }, false, true);
+  ASSERT_TRUE(game.WaitUntil([&isLoaded] { return isLoaded; }, 10));
+  (void)stats.Take();
+  const auto* song = notes::SongPlayer::Instance();
+  ASSERT_TRUE(game.WaitUntil([song] { return song->CurAudioPitch() >= 3; }, 900));
+  game.Wait(20);
+  const driver::PlayStats::Taken loops = stats.Take();
+  EXPECT_EQ(State(), GameState::Playing);
+  EXPECT_EQ(loops.missed, 0);
+  EXPECT_GT(loops.biteMs.size(), 20u);
+  EXPECT_LE(Max(loops.biteMs), kWorstBiteMs);
+  EXPECT_LE(P99(loops.driftMs), kWorstDriftP99Ms);
+}
+
+}  // namespace
+}  // namespace purrlo::test
