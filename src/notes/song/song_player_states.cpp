@@ -158,6 +158,8 @@ void SongPlayer::RewindAudio(float position) {
   position = std::clamp(position, 0.0f, clipLength);
   const float before = GetSongTime();
   audioSource.Seek(position);
+  // A reload after a change of device returns to the place that play goes on from.
+  if (songTimeDuringPlaying >= 0) songTimeDuringPlaying = position;
   isDuringRewind = true;
   const float duration = before - position;
   Debug(fmt::format("OnRewindStarted, duration = {}, position = {}", duration, position));
