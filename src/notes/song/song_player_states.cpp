@@ -213,6 +213,8 @@ void SongPlayer::StartEndlessLoop() {
   _curAudioPitch += SPEED_ADDED_MULTIPLIER_ENDLESSMODE;
   audioSource.pitch = _curAudioPitch;
   audioSource.Seek(0);
+  // A change of device in the break brings the sound back to the loop's start, not the last end.
+  if (songTimeDuringPlaying >= 0) songTimeDuringPlaying = 0;
   _mixer.SetPitch(1 / _curAudioPitch);
   if (Tunables() != nullptr) Tunables()->SetGameSpeed(_curAudioPitch);
   OnEndlessModeCoroutineStarted.Raise();

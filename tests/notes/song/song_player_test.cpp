@@ -256,6 +256,8 @@ TEST_F(SongPlay, EachEndlessLoopPlaysFasterUntilHomeSetsItBack) {
     player->InvokeSongEnd();
     game.Wait(2.1);
     EXPECT_TRUE(player->IsDuringEndlessModeBreak());
+    // Where a change of device in the break brings the sound back to: the loop's start.
+    EXPECT_EQ(player->SongTimeDuringPlaying(), 0);
     game.Wait(3);
     EXPECT_FALSE(player->IsDuringEndlessModeBreak());
   }
