@@ -8,11 +8,11 @@
 
 namespace purrlo::core {
 
-// The base of a manager that exists once. The first one made registers itself and outlives scene
-// loads; a later copy destroys its own node, so that a scene may carry a manager of its own for
-// when it is opened alone.
-template <typename T>
-class SingleInstance : public Component {
+// The base of a component that exists once: the first one made registers itself and is the one
+// that others find; a later copy destroys its own node. A manager outlives scene loads, so that a
+// scene may carry one of its own for when it is opened alone; what a scene holds once goes with it.
+template <typename T, bool keepsAcrossLoads>
+class OneInstance : public Component {
  public:
   // Null before the first is made, and after it is gone.
   static T* Instance() { return registered_->Get(); }
@@ -26,12 +26,17 @@ class SingleInstance : public Component {
       return false;
     }
     *registered_ = static_cast<T&>(*this);
-    if (GetNode().Parent() != &Scenes::Root()) Scenes::KeepAcrossLoads(GetNode());
+    if (keepsAcrossLoads && GetNode().Parent() != &Scenes::Root())
+      Scenes::KeepAcrossLoads(GetNode());
     return true;
   }
 
  private:
   static inline PerRun<Ref<T>> registered_;
 };
+
+// A manager, kept across scene loads.
+template <typename T>
+using SingleInstance = OneInstance<T, true>;
 
 }  // namespace purrlo::core
