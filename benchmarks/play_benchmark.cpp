@@ -10,12 +10,12 @@
 
 #include "app/game.h"
 #include "catalogue/song_manager.h"
-#include "core/states/states_manager.h"
+#include "core/states/game_state.h"
 #include "driver/auto_player.h"
 #include "driver/chart_writer.h"
+#include "driver/play_setup.h"
 #include "driver/simulation.h"
 #include "engine/storage/files.h"
-#include "engine/storage/preferences.h"
 #include "engine/system/resources.h"
 #include "notes/items/eatable_object.h"
 
@@ -49,30 +49,17 @@ struct Measured {
   int bites = 0;
 };
 
-bool IsIn(core::GameState state) {
-  const auto* states = core::StatesManager::Instance();
-  return states != nullptr && states->GAMESTATE() == state;
-}
-
-// Times `frames` frames of play once the song has begun. `prepare` may make another song current
+// Times `frames` frames of play once the song has begun: the song of that id, or the one that
+// `song` makes once the game is ready.
 // when the game is ready.
-Measured Play(const std::string& songId, int frames, const std::function<void()>& prepare = {}) {
+Measured Play(const std::string& songId, int frames,
+              const std::function<catalogue::SongRef()>& song = {}) {
   const Folder data;
   driver::Simulation game({.engine = {.dataFolder = data.path}, .launch = app::LaunchGame});
-  Preferences::SetInt("TutorialPassed", 1);
-  Preferences::SetInt("Tutorial_Skins", 1);
-  Preferences::SetString("current_song", songId);
-  Preferences::Save();
+  driver::PassTheIntroductions();
   game.Launch();
-  game.WaitUntil([] { return IsIn(core::GameState::ActionPhase); }, 60);
-  if (prepare) {
-    bool isLoaded = false;
-    prepare();
-    catalogue::SongManager::LoadSongForPlaying(
-        catalogue::SongManager::GetCurrentSong(), [&isLoaded](bool loaded) { isLoaded = loaded; },
-        true, true);
-    game.WaitUntil([&isLoaded] { return isLoaded; }, 10);
-  }
+  driver::WaitForState(game, core::GameState::ActionPhase, 60);
+  driver::LoadForPlay(game, song ? song() : driver::FindSong(songId));
   driver::AutoPlayer player(game);
   game.SetBeforeFrame([&player](double seconds) { player.BeforeFrame(seconds); });
   game.Wait(kSettleSeconds);
@@ -116,13 +103,13 @@ std::string DenseChart(int notes) {
 }
 
 // An imported song of that many notes over the hardest song's sound.
-std::function<void()> ImportedDenseSong(const fs::path& folder, int notes) {
+std::function<catalogue::SongRef()> ImportedDenseSong(const fs::path& folder, int notes) {
   return [folder, notes] {
     const fs::path chart = folder / ("dense" + std::to_string(notes) + ".mid");
     (void)Files::Write(chart, DenseChart(notes));
     fs::copy_file(Resources::Path("audio/songs/zoomies.mp3"),
                   fs::path(chart).replace_extension(".mp3"), fs::copy_options::overwrite_existing);
-    catalogue::SongManager::SetCurrentSong(catalogue::SongManager::AddLocalSong(chart.string()));
+    return catalogue::SongManager::AddLocalSong(chart.string());
   };
 }
 

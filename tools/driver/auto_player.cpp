@@ -7,6 +7,7 @@
 
 #include "core/states/states_manager.h"
 #include "core/ui/canvas_util.h"
+#include "driver/play_setup.h"
 #include "driver/simulation.h"
 #include "engine/physics/triggers.h"
 #include "engine/scene/scenes.h"
@@ -25,11 +26,6 @@ constexpr Vec2 kLeftHome{0.25f, 0.8f};
 constexpr Vec2 kRightHome{0.75f, 0.8f};
 // A piece of food this far below the mouths is gone for the cat.
 constexpr float kPassedUnits = 0.3f;
-
-GameState CurrentState() {
-  const core::StatesManager* states = core::StatesManager::Instance();
-  return states != nullptr ? states->GAMESTATE() : GameState::Loading;
-}
 
 // The states in which a press of both halves starts or resumes the song.
 bool WaitsForAStart(GameState state) {
@@ -93,7 +89,7 @@ float CanvasUnitsPerPixel() {
 }  // namespace
 
 void AutoPlayer::BeforeFrame(double frameSeconds) {
-  const GameState state = CurrentState();
+  const GameState state = CurrentGameState();
   if (WaitsForAStart(state)) {
     // A press counts only as it comes, so the fingers are lifted and pressed again.
     waitingFor_ += frameSeconds;

@@ -19,6 +19,7 @@
 #include "catalogue/song_manager.h"
 #include "core/states/states_manager.h"
 #include "driver/auto_player.h"
+#include "driver/play_setup.h"
 #include "driver/play_stats.h"
 #include "engine/base/enum_names.h"
 #include "engine/storage/preferences.h"
@@ -60,8 +61,7 @@ enum class Moment { StartDelay, LongNote, NearTheEnd };
 using Case = std::tuple<Interruption, Moment>;
 
 GameState State() {
-  const StatesManager* states = StatesManager::Instance();
-  return states != nullptr ? states->GAMESTATE() : GameState::Loading;
+  return driver::CurrentGameState();
 }
 
 StatesManager& States() {
@@ -99,8 +99,7 @@ class ComingBackInStep : public testing::TestWithParam<Case> {
   ComingBackInStep() {
     // A player past the tutorial, who picks the song once the game is ready. A miss must cost the
     // last life for a revive to be offered.
-    Preferences::SetInt("TutorialPassed", 1);
-    Preferences::SetInt("Tutorial_Skins", 1);
+    driver::PassTheIntroductions();
     Preferences::SetInt("LifeCount", What() == Interruption::Miss ? 3 : 1);
     Preferences::Save();
     game.SetBeforeFrame([this](double seconds) {
@@ -136,17 +135,7 @@ class ComingBackInStep : public testing::TestWithParam<Case> {
     });
   }
 
-  void LoadTheSong() {
-    const auto& tests = catalogue::SongManager::GetTestSongs();
-    const auto song = std::ranges::find(tests, SongOf(When()), &core::SongInfo::id);
-    ASSERT_NE(song, tests.end());
-    catalogue::SongManager::SetCurrentSong(*song);
-    std::optional<bool> loaded;
-    catalogue::SongManager::LoadSongForPlaying(
-        *song, [&loaded](bool isLoaded) { loaded = isLoaded; }, false, true);
-    game.WaitUntil([&loaded] { return loaded.has_value(); }, 5);
-    ASSERT_EQ(loaded, true);
-  }
+  void LoadTheSong() { ASSERT_TRUE(driver::LoadForPlay(game, driver::FindSong(SongOf(When())))); }
 
   // Plays until the state is reached.
   bool PlayUntil(const std::function<bool()>& isReached) {

@@ -11,6 +11,7 @@
 #include "catalogue/song_manager.h"
 #include "core/states/states_manager.h"
 #include "driver/auto_player.h"
+#include "driver/play_setup.h"
 #include "driver/play_stats.h"
 #include "engine/scene/node.h"
 #include "engine/storage/preferences.h"
@@ -30,8 +31,7 @@ constexpr double kWorstBiteMs = 30;
 constexpr double kWorstDriftP99Ms = 2;
 
 GameState State() {
-  const core::StatesManager* states = core::StatesManager::Instance();
-  return states != nullptr ? states->GAMESTATE() : GameState::Loading;
+  return driver::CurrentGameState();
 }
 
 double P99(std::vector<double> samples) {
@@ -56,10 +56,7 @@ struct Played {
 class LongPlay : public testing::Test {
  protected:
   explicit LongPlay(EngineSetup setup = {}) : game(std::move(setup)) {
-    Preferences::SetInt("TutorialPassed", 1);
-    Preferences::SetInt("Tutorial_Skins", 1);
-    Preferences::SetString("current_song", "milk_and_cookies");
-    Preferences::Save();
+    driver::PassTheIntroductions();
     game.SetBeforeFrame([this](double seconds) { player.BeforeFrame(seconds); });
     game.SetAfterFrame([this] { stats.Measure(); });
     game.Launch();
@@ -69,15 +66,9 @@ class LongPlay : public testing::Test {
   Played PlayFromHome(const std::string& songId) {
     EXPECT_TRUE(game.WaitUntil(
         [] { return State() == GameState::ActionPhase || State() == GameState::Complete; }, 60));
-    const catalogue::SongRef song = catalogue::SongManager::GetSongById(songId);
-    EXPECT_NE(song, nullptr) << songId;
-    catalogue::SongManager::SetCurrentSong(song);
-    bool isLoaded = false;
-    catalogue::SongManager::LoadSongForPlaying(
-        song, [&isLoaded](bool loaded) { isLoaded = loaded; }, false, true);
-    EXPECT_TRUE(game.WaitUntil([&isLoaded] { return isLoaded; }, 10)) << songId;
+    EXPECT_TRUE(driver::LoadForPlay(game, driver::FindSong(songId))) << songId;
     if (State() == GameState::Complete) core::StatesManager::Instance()->ChangeToHome(true);
-    EXPECT_TRUE(game.WaitUntil([] { return State() == GameState::ActionPhase; }, 60));
+    EXPECT_TRUE(driver::WaitForState(game, GameState::ActionPhase, 60));
     return PlayToTheEnd();
   }
 
@@ -135,8 +126,8 @@ TEST_F(LongPlay, HalfAnHourOfSongsStaysOnTheBeat) {
 }
 
 TEST_F(LongPlay, HalfASecondAfterAStallTheFoodIsBackOnTheBeat) {
-  ASSERT_TRUE(game.WaitUntil([] { return State() == GameState::ActionPhase; }, 60));
-  ASSERT_TRUE(game.WaitUntil([] { return State() == GameState::Playing; }, 5));
+  ASSERT_TRUE(driver::WaitForState(game, GameState::ActionPhase, 60));
+  ASSERT_TRUE(driver::WaitForState(game, GameState::Playing, 5));
   game.Wait(20);
   game.Stall(0.25);
   game.Wait(0.5);
@@ -151,14 +142,8 @@ TEST_F(LongPlay, HalfASecondAfterAStallTheFoodIsBackOnTheBeat) {
 // Each loop of the metronome plays faster, up to three times its speed.
 TEST_F(LongPlay, EndlessLoopsStayOnTheBeatUpToThreeTimesTheSpeed) {
   Preferences::SetInt("IsEndless", 1);
-  ASSERT_TRUE(game.WaitUntil([] { return State() == GameState::ActionPhase; }, 60));
-  const catalogue::SongRef metronome = catalogue::SongManager::GetTestSongs().front();
-  ASSERT_EQ(metronome->id, "test_metronome");
-  catalogue::SongManager::SetCurrentSong(metronome);
-  bool isLoaded = false;
-  catalogue::SongManager::LoadSongForPlaying(
-      metronome, [&isLoaded](bool loaded) { isLoaded = loaded; }, false, true);
-  ASSERT_TRUE(game.WaitUntil([&isLoaded] { return isLoaded; }, 10));
+  ASSERT_TRUE(driver::WaitForState(game, GameState::ActionPhase, 60));
+  ASSERT_TRUE(driver::LoadForPlay(game, driver::FindSong("test_metronome")));
   (void)stats.Take();
   const auto* song = notes::SongPlayer::Instance();
   ASSERT_TRUE(game.WaitUntil([song] { return song->CurAudioPitch() >= 3; }, 900));

@@ -11,6 +11,7 @@
 #include "catalogue/song_manager.h"
 #include "core/states/states_manager.h"
 #include "core/ui/canvas_util.h"
+#include "driver/play_setup.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/device.h"
@@ -43,8 +44,7 @@ constexpr double kLongestSong = 60;
 constexpr double kClockLeadSeconds = 0.008;
 
 GameState State() {
-  const core::StatesManager* states = core::StatesManager::Instance();
-  return states != nullptr ? states->GAMESTATE() : GameState::Loading;
+  return driver::CurrentGameState();
 }
 
 // A screen and a frame rate.
@@ -64,7 +64,7 @@ class PlayingASong : public testing::TestWithParam<Shape> {
   PlayingASong() : PlayingASong(1, GetParam()) {}
   PlayingASong(int lives, Shape shape) : game(On(shape.screen), shape.framesPerSecond) {
     // A player past the tutorial, whose misses cost lives.
-    Preferences::SetInt("TutorialPassed", 1);
+    driver::PassTheIntroductions();
     Preferences::SetInt("LifeCount", lives);
     Preferences::Save();
     gameplay::CatBodyLogicCollision::OnCatEatANote.Listen(
@@ -86,15 +86,7 @@ class PlayingASong : public testing::TestWithParam<Shape> {
   }
 
   void LoadMetronome() {
-    const auto& tests = catalogue::SongManager::GetTestSongs();
-    const auto metronome = std::ranges::find(tests, "test_metronome", &core::SongInfo::id);
-    ASSERT_NE(metronome, tests.end());
-    catalogue::SongManager::SetCurrentSong(*metronome);
-    std::optional<bool> loaded;
-    catalogue::SongManager::LoadSongForPlaying(
-        *metronome, [&loaded](bool isLoaded) { loaded = isLoaded; }, false, true);
-    game.WaitUntil([&loaded] { return loaded.has_value(); }, 5);
-    ASSERT_EQ(loaded, true);
+    ASSERT_TRUE(driver::LoadForPlay(game, driver::FindSong("test_metronome")));
   }
 
   static GameplaySceneManager& Manager() { return *GameplaySceneManager::Instance(); }
