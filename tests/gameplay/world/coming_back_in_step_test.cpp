@@ -60,10 +60,6 @@ enum class Moment { StartDelay, LongNote, NearTheEnd };
 
 using Case = std::tuple<Interruption, Moment>;
 
-GameState State() {
-  return driver::CurrentGameState();
-}
-
 StatesManager& States() {
   return *StatesManager::Instance();
 }
@@ -142,7 +138,7 @@ class ComingBackInStep : public testing::TestWithParam<Case> {
     return game.WaitUntil(isReached, kLongestPlaySeconds);
   }
   bool PlayUntil(GameState state) {
-    return PlayUntil([state] { return State() == state; });
+    return PlayUntil([state] { return driver::CurrentGameState() == state; });
   }
 
   // Plays on to the moment of the case.
@@ -161,7 +157,7 @@ class ComingBackInStep : public testing::TestWithParam<Case> {
       case Moment::NearTheEnd: {
         const double lastNote = Spawner().ValidNotes().back()->timeSinceMidiPlayed / 1000;
         ASSERT_TRUE(PlayUntil([lastNote] {
-          return State() == GameState::Playing &&
+          return driver::CurrentGameState() == GameState::Playing &&
                  Player().GetSongTime() >= lastNote - kNearTheEndSeconds;
         }));
         break;
@@ -172,7 +168,7 @@ class ComingBackInStep : public testing::TestWithParam<Case> {
   // A note falls out of reach, the state that it leads to comes, and the player takes over again.
   void LetANoteFall(GameState leadsTo) {
     isPlayerOn = false;
-    ASSERT_TRUE(PlayUntil(leadsTo)) << NameOf(State());
+    ASSERT_TRUE(PlayUntil(leadsTo)) << NameOf(driver::CurrentGameState());
     isPlayerOn = true;
   }
 
@@ -235,11 +231,11 @@ TEST_P(ComingBackInStep, AndTheSongEndsWithEveryPieceOfFoodEatenOrLostOnce) {
   isPlayerOn = true;
   PlayToTheMoment();
   Interrupt();
-  ASSERT_TRUE(PlayUntil(GameState::Playing)) << NameOf(State());
+  ASSERT_TRUE(PlayUntil(GameState::Playing)) << NameOf(driver::CurrentGameState());
   game.Wait(kSettleSeconds);
   stats.Take();
 
-  ASSERT_TRUE(PlayUntil(GameState::Complete)) << NameOf(State());
+  ASSERT_TRUE(PlayUntil(GameState::Complete)) << NameOf(driver::CurrentGameState());
   const driver::PlayStats::Taken back = stats.Take();
   ASSERT_FALSE(back.biteMs.empty());
   EXPECT_LE(P99(back.driftMs), kWorstDriftP99Ms);

@@ -30,10 +30,6 @@ constexpr double kLongestSongSeconds = 240;
 constexpr double kWorstBiteMs = 30;
 constexpr double kWorstDriftP99Ms = 2;
 
-GameState State() {
-  return driver::CurrentGameState();
-}
-
 double P99(std::vector<double> samples) {
   if (samples.empty()) return 0;
   std::ranges::sort(samples);
@@ -65,18 +61,24 @@ class LongPlay : public testing::Test {
   // From Home, with `songId` made current and loaded.
   Played PlayFromHome(const std::string& songId) {
     EXPECT_TRUE(game.WaitUntil(
-        [] { return State() == GameState::ActionPhase || State() == GameState::Complete; }, 60));
+        [] {
+          return driver::CurrentGameState() == GameState::ActionPhase ||
+                 driver::CurrentGameState() == GameState::Complete;
+        },
+        60));
     EXPECT_TRUE(driver::LoadForPlay(game, driver::FindSong(songId))) << songId;
-    if (State() == GameState::Complete) core::StatesManager::Instance()->ChangeToHome(true);
+    if (driver::CurrentGameState() == GameState::Complete)
+      core::StatesManager::Instance()->ChangeToHome(true);
     EXPECT_TRUE(driver::WaitForState(game, GameState::ActionPhase, 60));
     return PlayToTheEnd();
   }
 
   Played PlayToTheEnd() {
     (void)stats.Take();
-    game.WaitUntil([] { return State() == GameState::Complete; }, kLongestSongSeconds);
+    game.WaitUntil([] { return driver::CurrentGameState() == GameState::Complete; },
+                   kLongestSongSeconds);
     const driver::PlayStats::Taken taken = stats.Take();
-    return {.end = State(),
+    return {.end = driver::CurrentGameState(),
             .score = gameplay::ScoresManager::Instance()->Score(),
             .missed = taken.missed,
             .biteMaxMs = Max(taken.biteMs),
@@ -149,7 +151,7 @@ TEST_F(LongPlay, EndlessLoopsStayOnTheBeatUpToThreeTimesTheSpeed) {
   ASSERT_TRUE(game.WaitUntil([song] { return song->CurAudioPitch() >= 3; }, 900));
   game.Wait(20);
   const driver::PlayStats::Taken loops = stats.Take();
-  EXPECT_EQ(State(), GameState::Playing);
+  EXPECT_EQ(driver::CurrentGameState(), GameState::Playing);
   EXPECT_EQ(loops.missed, 0);
   EXPECT_GT(loops.biteMs.size(), 20u);
   EXPECT_LE(Max(loops.biteMs), kWorstBiteMs);

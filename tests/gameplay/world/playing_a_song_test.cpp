@@ -43,10 +43,6 @@ constexpr double kLongestSong = 60;
 // How far the sound's clock runs ahead of the frames: a buffer of the mixer, and a little.
 constexpr double kClockLeadSeconds = 0.008;
 
-GameState State() {
-  return driver::CurrentGameState();
-}
-
 // A screen and a frame rate.
 struct Shape {
   Vec2 screen;
@@ -80,7 +76,8 @@ class PlayingASong : public testing::TestWithParam<Shape> {
                                              [this](notes::EatableObject&) { ++floorHits; });
     core::StatesManager::OnGameStateChanged.Listen(
         listening_, [this](GameState state) { states.push_back(state); });
-    EXPECT_TRUE(game.WaitUntil([] { return State() == GameState::ActionPhase; }, 10));
+    EXPECT_TRUE(
+        game.WaitUntil([] { return driver::CurrentGameState() == GameState::ActionPhase; }, 10));
     LoadMetronome();
     states.clear();
   }
@@ -143,8 +140,8 @@ class PlayingASong : public testing::TestWithParam<Shape> {
   bool PlayUntil(GameState wanted, int skip = -1) {
     return game.WaitUntil(
         [&] {
-          if (State() == GameState::Playing) Steer(skip);
-          return State() == wanted;
+          if (driver::CurrentGameState() == GameState::Playing) Steer(skip);
+          return driver::CurrentGameState() == wanted;
         },
         kLongestSong);
   }
@@ -167,9 +164,9 @@ class PlayingASong : public testing::TestWithParam<Shape> {
 TEST_P(PlayingASong, BothHalvesHeldStartItAndTheCatsEatEveryNoteOnTheBeatAndTheThreeStars) {
   game.Wait(0.6);
   PressBothHalves();
-  ASSERT_EQ(State(), GameState::Playing);
+  ASSERT_EQ(driver::CurrentGameState(), GameState::Playing);
 
-  ASSERT_TRUE(PlayUntil(GameState::Complete)) << static_cast<int>(State());
+  ASSERT_TRUE(PlayUntil(GameState::Complete)) << static_cast<int>(driver::CurrentGameState());
   EXPECT_EQ(floorHits, 0);
   EXPECT_EQ(Manager().CurrentLifes(), 1);
   EXPECT_EQ(Manager().SongProgress(), 100);
@@ -203,13 +200,13 @@ TEST_F(MissingANote, CostsALifeAndTheSongGoesOnOncePressedAgain) {
   EXPECT_EQ(floorHits, 1);
   EXPECT_EQ(Manager().CurrentLifes(), 2);
 
-  ASSERT_TRUE(game.WaitUntil([] { return State() == GameState::Continue; }, 3));
+  ASSERT_TRUE(game.WaitUntil([] { return driver::CurrentGameState() == GameState::Continue; }, 3));
   game.Up(kLeftFinger);
   game.Up(kRightFinger);
   // The song moves back, and waits for both halves again.
   ASSERT_TRUE(game.WaitUntil([] { return Manager().IsReadyForPlaying(); }, 5));
   PressBothHalves();
-  EXPECT_EQ(State(), GameState::Playing);
+  EXPECT_EQ(driver::CurrentGameState(), GameState::Playing);
   ASSERT_TRUE(PlayUntil(GameState::Complete));
   EXPECT_EQ(floorHits, 1);
   EXPECT_EQ(Manager().CurrentLifes(), 2);
