@@ -21,6 +21,7 @@
 #include "notes/song/song_player.h"
 #include "notes/spawner/note_heights.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
+#include "support/packaged_songs.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
@@ -60,12 +61,8 @@ class FallingFood : public testing::Test {
 
   // Into play with the metronome, past the start delay.
   void Play() {
-    core::SongInfo song;
-    song.id = "test_metronome";
-    song.offlineAudio = true;
-    song.fileAudio = "songs/test_metronome.mp3";
     engine->songPlayer.LoadSongForPlaying(
-        song, [](bool) {}, false);
+        PackagedSong("test_metronome"), [](bool) {}, false);
     game.Step();
     ASSERT_TRUE(states->ChangeToHome(false));
     game.Wait(0.55);

@@ -12,6 +12,7 @@
 #include "notes/note_engine.h"
 #include "notes/song/eating_notes.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
+#include "support/packaged_songs.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
@@ -78,15 +79,9 @@ class SongPlay : public testing::Test {
   }
 
   void LoadMetronome() {
-    core::SongInfo song;
-    song.id = "test_metronome";
-    song.offlineData = true;
-    song.fileData = "test_metronome.mid";
-    song.offlineAudio = true;
-    song.fileAudio = "songs/test_metronome.mp3";
     bool loaded = false;
     player->LoadSongForPlaying(
-        song, [&loaded](bool isLoaded) { loaded = isLoaded; }, false);
+        PackagedSong("test_metronome"), [&loaded](bool isLoaded) { loaded = isLoaded; }, false);
     game.Step();
     ASSERT_TRUE(loaded);
   }

@@ -29,6 +29,7 @@
 #include "notes/spawner/last_note_hit_signifier.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
 #include "services/remote/remote_config.h"
+#include "support/packaged_songs.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
@@ -180,13 +181,9 @@ class SpawnerPlay {
 
  private:
   void LoadSound(const std::string& id = "test_metronome") {
-    core::SongInfo song;
-    song.id = id;
-    song.offlineAudio = true;
-    song.fileAudio = fmt::format("songs/{}.mp3", id);
     bool loaded = false;
     Player().LoadSongForPlaying(
-        song, [&loaded](bool isLoaded) { loaded = isLoaded; }, false);
+        PackagedSong(id), [&loaded](bool isLoaded) { loaded = isLoaded; }, false);
     game.Step();
     ASSERT_TRUE(loaded);
   }
