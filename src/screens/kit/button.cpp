@@ -10,6 +10,11 @@ namespace purrlo::screens::kit {
 namespace {
 
 constexpr float kIconSize = 72;
+constexpr float kMenuIconSize = 112;
+constexpr float kMenuIconLift = 18;
+constexpr float kCaptionText = 44;
+constexpr float kCaptionHeight = 64;
+constexpr float kCaptionDrop = 22;
 // The face stands on its raised edge, which the shape draws below it.
 constexpr Insets kTextMargins{.left = 28, .top = 10, .right = 28, .bottom = 22};
 
@@ -28,6 +33,21 @@ void AddIcon(Node& button, const std::string& sprite, bool hasText) {
   const Vec2 anchor = hasText ? anchor::kLeft : anchor::kCenter;
   icon.Rect().Place(anchor, {hasText ? 30.f : 0.f, 6}, Vec2(kIconSize));
   icon.Add<Image>(sprite).keepsAspect = true;
+}
+
+Node& AddFace(Node& parent, const ButtonLook& look) {
+  Node& node = parent.AddChild(NameFor(look));
+  node.Rect().Place(anchor::kCenter, {0, 0}, look.size);
+  node.Add<StackItem>(StackItem::Options{.size = look.size});
+  Outlined(node, "ui/button", ColorOf(look.tone));
+  return node;
+}
+
+core::ButtonExtended& AddBehaviour(Node& node, const ButtonLook& look) {
+  return node.Add<core::ButtonExtended>(core::ButtonBase::Options{
+      .id = look.id,
+      .soundFx = AudioClip::Packaged("audio/sfx/click.mp3"),
+  });
 }
 
 }  // namespace
@@ -49,10 +69,7 @@ Color ColorOf(Tone tone) {
 }
 
 core::ButtonExtended& AddButton(Node& parent, const ButtonLook& look) {
-  Node& node = parent.AddChild(NameFor(look));
-  node.Rect().Place(anchor::kCenter, {0, 0}, look.size);
-  node.Add<StackItem>(StackItem::Options{.size = look.size});
-  Outlined(node, "ui/button", ColorOf(look.tone));
+  Node& node = AddFace(parent, look);
 
   const bool hasText = !look.textKey.empty();
   if (!look.icon.empty()) AddIcon(node, look.icon, hasText);
@@ -61,10 +78,25 @@ core::ButtonExtended& AddButton(Node& parent, const ButtonLook& look) {
     if (!look.icon.empty()) margins.left += kIconSize + 8;
     AddText(node, look.textKey, TextFor(look.tone), margins);
   }
-  return node.Add<core::ButtonExtended>(core::ButtonBase::Options{
-      .id = look.id,
-      .soundFx = AudioClip::Packaged("audio/sfx/click.mp3"),
-  });
+  return AddBehaviour(node, look);
+}
+
+core::ButtonExtended& AddMenuButton(Node& parent, const ButtonLook& look) {
+  Node& node = AddFace(parent, look);
+  Node& icon = node.AddChild("Icon");
+  icon.Rect().Place(anchor::kCenter, {0, kMenuIconLift}, Vec2(kMenuIconSize));
+  icon.Add<Image>(look.icon).keepsAspect = true;
+  // The caption hangs over the foot of the face, where the style frames put it.
+  Node& caption = node.AddChild("Caption");
+  caption.Rect().Place(anchor::kBottom, {0, -kCaptionDrop}, {look.size.x + 60, kCaptionHeight});
+  AddText(caption, look.textKey, OverRoom(kCaptionText));
+  return AddBehaviour(node, look);
+}
+
+core::ButtonExtended& AddIconButton(Node& parent, const ButtonLook& look) {
+  Node& node = AddFace(parent, look);
+  AddIcon(node, look.icon, false);
+  return AddBehaviour(node, look);
 }
 
 }  // namespace purrlo::screens::kit

@@ -19,8 +19,18 @@ struct ButtonLook {
   Vec2 size{kButtonWidth, kButtonHeight};
 };
 
+constexpr Vec2 kMenuButtonSize{200, 184};
+constexpr Vec2 kIconButtonSize{kSmallestControl + 12, kSmallestControl + 12};
+
 // A raised, rounded button in the colour of its tone, with a white outlined word and the click.
 core::ButtonExtended& AddButton(Node& parent, const ButtonLook& look);
+
+// A square button of the home menu: a large icon on the face and its caption across the foot,
+// white with an ink outline, as over a room.
+core::ButtonExtended& AddMenuButton(Node& parent, const ButtonLook& look);
+
+// A button of one icon alone, the smallest a finger takes: settings, pause, back.
+core::ButtonExtended& AddIconButton(Node& parent, const ButtonLook& look);
 
 Color ColorOf(Tone tone);
 

@@ -9,11 +9,14 @@
 #include "screens/kit/button.h"
 #include "screens/kit/dialog.h"
 #include "screens/kit/look.h"
+#include "screens/kit/placing.h"
 #include "screens/kit/shapes.h"
 #include "screens/kit/text.h"
 
 namespace purrlo::screens {
 namespace {
+
+using kit::AddAt;
 
 // Above the pop-ups and every other canvas, as another's advertisement would be.
 constexpr Sorting kStageSorting{std::numeric_limits<int>::max()};
@@ -39,12 +42,6 @@ constexpr std::array<PromotionText, kPromotionCount> kPromotionTexts = {{
     {"promo_shop_title", "promo_shop_message"},
     {"promo_tower_title", "promo_tower_message"},
 }};
-
-Node& AddAt(Node& parent, std::string name, Vec2 anchor, Vec2 offset, Vec2 size) {
-  Node& node = parent.AddChild(std::move(name));
-  node.Rect().Place(anchor, offset, size);
-  return node;
-}
 
 TextStyle Quiet(float size) {
   TextStyle style = kit::OnPaper(size);
