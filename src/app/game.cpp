@@ -44,6 +44,7 @@ void ConnectFloors() {
   catalogue::SongFetcher::Use(std::make_unique<catalogue::DownloadFetcher>());
   meta::TowerLinks::Use(std::make_unique<GameTowerLinks>());
   meta::DailyRewardEconomy::Use(std::make_unique<GameDailyRewardEconomy>());
+  core::ProgressionItem::UseStore(std::make_unique<ShopProgression>());
   catalogue::ScoresManager::OnTotalStarUpdated.Listen(
       ThisRun(), [](int from, int to) { meta::TowerLinks::OnTotalStarUpdated.Raise(from, to); });
   core::GameSystem::OnDataCleared.Listen(ThisRun(), services::TrackCounter::OnDataCleared);

@@ -64,6 +64,14 @@ void GameDailyRewardEconomy::ForgetCat(std::string_view catId) {
   }
 }
 
+int ShopProgression::GetProgression(const core::ShopItemData& item) {
+  return ShopManager::GetProgression(item);
+}
+
+void ShopProgression::SetProgression(const core::ShopItemData& item, int value) {
+  ShopManager::SetProgression(item, value);
+}
+
 meta::TowerPricedItems TowerItems() {
   meta::TowerData& tower = meta::TowerData::Packaged();
   meta::TowerPricedItems items;

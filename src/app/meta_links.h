@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/progression_item.h"
 #include "meta/daily_reward/daily_reward_economy.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/tower/tower_links.h"
@@ -23,6 +24,13 @@ class GameDailyRewardEconomy : public meta::DailyRewardEconomy {
   void MakeLeftCat(std::string_view catId) override;
   void SetProgression(std::string_view catId, int progress) override;
   void ForgetCat(std::string_view catId) override;
+};
+
+// The result screen's progression item counts the songs in the shop's store.
+class ShopProgression : public core::ProgressionStore {
+ public:
+  int GetProgression(const core::ShopItemData& item) override;
+  void SetProgression(const core::ShopItemData& item, int value) override;
 };
 
 // The decorations and cat places of the tower, which the shop prices.

@@ -11,8 +11,8 @@ namespace {
 
 PerRun<std::unique_ptr<ProgressionStore>> store;
 
-int StoredProgression(const std::string& itemId) {
-  return *store ? (*store)->GetProgression(itemId) : 0;
+int StoredProgression(const ShopItemData& item) {
+  return *store ? (*store)->GetProgression(item) : 0;
 }
 
 }  // namespace
@@ -28,14 +28,14 @@ void ProgressionItem::UseStore(std::unique_ptr<ProgressionStore> progressionStor
   *store = std::move(progressionStore);
 }
 
-void ProgressionItem::SetData(Item itemData) {
-  itemData_ = std::move(itemData);
-  itemPreview_->sprite = itemData_.previewImage;
-  previewLocked_->sprite = itemData_.previewLocked;
+void ProgressionItem::SetData(const ShopItemData& itemData) {
+  itemData_ = itemData;
+  itemPreview_->sprite = Sprite(itemData_.previewImage);
+  previewLocked_->sprite = Sprite(itemData_.previewLocked);
   collected_->SetActive(false);
   shineFx_->SetActive(false);
   label_->GetNode().SetActive(true);
-  SetProgress(Share(StoredProgression(itemData_.id)));
+  SetProgress(Share(StoredProgression(itemData_)));
 }
 
 float ProgressionItem::Share(int count) const {
@@ -53,7 +53,7 @@ void ProgressionItem::SetProgress(float progress) {
 
 void ProgressionItem::IncreaseProgression(int amount, std::function<void(bool)> onComplete,
                                           TweenId tweenId) {
-  const int old = StoredProgression(itemData_.id);
+  const int old = StoredProgression(itemData_);
   const float end = Share(old + amount);
   tween::Value(*this, Share(old), end, kIncreaseSeconds,
                [this](float progress) { SetProgress(progress); })
@@ -61,7 +61,7 @@ void ProgressionItem::IncreaseProgression(int amount, std::function<void(bool)> 
       .OnComplete([end, onComplete = std::move(onComplete)] {
         if (onComplete) onComplete(end >= 1);
       });
-  if (*store) (*store)->SetProgression(itemData_.id, old + amount);
+  if (*store) (*store)->SetProgression(itemData_, old + amount);
 }
 
 void ProgressionItem::Activate() {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "core/records/shop_item_data.h"
 #include "engine/base/ref.h"
-#include "engine/draw/sprite.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
@@ -21,8 +21,8 @@ class ProgressionStore {
   virtual ~ProgressionStore() = default;
 
   // 0 for an item that has none yet.
-  virtual int GetProgression(const std::string& itemId) = 0;
-  virtual void SetProgression(const std::string& itemId, int value) = 0;
+  virtual int GetProgression(const ShopItemData& item) = 0;
+  virtual void SetProgression(const ShopItemData& item, int value) = 0;
 };
 
 // The result screen's view of the shop item that the player is earning song by song: its preview
@@ -30,15 +30,6 @@ class ProgressionStore {
 class ProgressionItem : public Component {
  public:
   static constexpr float kIncreaseSeconds = 0.5f;
-
-  // What it shows of a shop item.
-  struct Item {
-    std::string id;
-    Sprite previewImage;
-    Sprite previewLocked;
-    // The count at which it is earned.
-    int price = 0;
-  };
 
   struct Parts {
     // Filled as far as the progress goes.
@@ -56,8 +47,8 @@ class ProgressionItem : public Component {
   // Held for the run. Without one, every count is 0 and nothing is kept.
   static void UseStore(std::unique_ptr<ProgressionStore> store);
 
-  // Shows the item with its stored progress.
-  void SetData(Item itemData);
+  // Shows the item, whose price is the count at which it is earned, with its stored progress.
+  void SetData(const ShopItemData& itemData);
   // Clamped to 0..1.
   void SetProgress(float progress);
   // Counts up from the stored progress, which is raised at once, so that an animation cut short
@@ -67,7 +58,7 @@ class ProgressionItem : public Component {
   void Activate();
   void SetUnlocked();
 
-  const Item& ItemData() const { return itemData_; }
+  const ShopItemData& ItemData() const { return itemData_; }
 
  private:
   // The progress that a count is of the item's price.
@@ -78,7 +69,7 @@ class ProgressionItem : public Component {
   Ref<Node> shineFx_;
   Ref<Node> collected_;
   Ref<Label> label_;
-  Item itemData_;
+  ShopItemData itemData_;
 };
 
 }  // namespace purrlo::core

@@ -16,19 +16,28 @@ class Counts : public core::ProgressionStore {
  public:
   explicit Counts(std::map<std::string, int>& counts) : counts_(counts) {}
 
-  int GetProgression(const std::string& itemId) override { return counts_[itemId]; }
-  void SetProgression(const std::string& itemId, int value) override { counts_[itemId] = value; }
+  int GetProgression(const core::ShopItemData& item) override { return counts_[item.id]; }
+  void SetProgression(const core::ShopItemData& item, int value) override {
+    counts_[item.id] = value;
+  }
 
  private:
   std::map<std::string, int>& counts_;
 };
+
+core::ShopItemData Cat(std::string id, int price) {
+  core::ShopItemData cat;
+  cat.id = std::move(id);
+  cat.price = price;
+  return cat;
+}
 
 // A cat earned after three songs, two of which have been played.
 class ProgressionItems : public testing::Test {
  protected:
   ProgressionItems() {
     ProgressionItem::UseStore(std::make_unique<Counts>(counts));
-    item.SetData({.id = "cat_tabby", .price = 3});
+    item.SetData(Cat("cat_tabby", 3));
   }
 
   Node& Part(std::string name) {
@@ -90,13 +99,13 @@ TEST_F(ProgressionItems, ProgressOutsideItsRangeShowsAsItsEnds) {
   EXPECT_FALSE(IsLocked());
 
   // An item that costs nothing is earned from the start.
-  item.SetData({.id = "cat_free", .price = 0});
+  item.SetData(Cat("cat_free", 0));
   EXPECT_EQ(Percent(), "100%");
 }
 
 TEST_F(ProgressionItems, TheStoredProgressDoesNotWaitForAnAnimationThatIsCutShort) {
   counts["cat_tabby"] = 0;
-  item.SetData({.id = "cat_tabby", .price = 3});
+  item.SetData(Cat("cat_tabby", 3));
   bool isCalled = false;
   item.IncreaseProgression(
       1, [&](bool) { isCalled = true; }, "Progress");
@@ -106,7 +115,7 @@ TEST_F(ProgressionItems, TheStoredProgressDoesNotWaitForAnAnimationThatIsCutShor
   EXPECT_FALSE(isCalled);
   EXPECT_EQ(counts["cat_tabby"], 1);
 
-  item.SetData({.id = "cat_tabby", .price = 3});
+  item.SetData(Cat("cat_tabby", 3));
   EXPECT_EQ(Percent(), "33%");
 }
 
