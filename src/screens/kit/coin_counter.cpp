@@ -28,7 +28,7 @@ meta::CurrencyManager& AddCoinCounter(Node& parent, Vec2 anchor, Vec2 offset) {
   Node& coin = counter.AddChild("Coin");
   coin.Rect().Place(anchor::kLeft, {-12, 0}, Vec2(kCoinSize));
   coin.Add<StackItem>(StackItem::Options{.isIgnored = true});
-  coin.Add<Image>("props/coin-paw").keepsAspect = true;
+  coin.Add<Image>("props/coin").keepsAspect = true;
 
   Node& number = counter.AddChild("Number");
   number.Add<StackItem>(StackItem::Options{.size = {0, kHeight}});

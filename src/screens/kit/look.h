@@ -20,6 +20,8 @@ constexpr float kSmallestText = 36;
 constexpr float kBodyText = 48;
 constexpr float kTitleText = 68;
 constexpr float kButtonText = 52;
+// A score to be read from across the room.
+constexpr float kScoreText = 128;
 
 // Sizes in design pixels.
 constexpr float kGap = 32;
