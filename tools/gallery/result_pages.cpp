@@ -1,0 +1,127 @@
+// The result over the room of play, in a short, a long and a Japanese language: a completed song
+// with its buttons, a failed one, and a completed one that earns the cat on its way.
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/meta_links.h"
+#include "catalogue/song_manager.h"
+#include "core/game_system.h"
+#include "core/states/states_manager.h"
+#include "core/ui/canvas_util.h"
+#include "engine/draw/canvas.h"
+#include "engine/storage/data_folder.h"
+#include "engine/text/translations.h"
+#include "gallery/pages.h"
+#include "gameplay/score/scores_manager.h"
+#include "gameplay/world/gameplay_world.h"
+#include "meta/shop/shop_manager.h"
+#include "screens/result/result_layout.h"
+#include "services/localization/localized_language.h"
+
+namespace purrlo::gallery {
+namespace {
+
+using screens::ResultScreen;
+using services::LocalizedLanguage;
+
+constexpr int kScore = 1240;
+constexpr const char* kSongName = "Biscuit Parade";
+
+struct Outcome {
+  const char* name;
+  bool isCompleted;
+  int stars;
+  // The cat being earned is so many songs from its price, or none is.
+  int songsToEarn;
+};
+
+constexpr Outcome kOutcomes[] = {
+    {"complete", true, 2, 0},
+    {"failed", false, 1, 0},
+    {"progression", true, 3, 1},
+    {"progression-filling", true, 3, 2},
+};
+
+// The result pays into the wallet and reports the song as the game does, so the page keeps a
+// player's data: in the folder given with --data, or else in one of its own.
+void KeepData() {
+  try {
+    DataFolder::Root();
+  } catch (const std::logic_error&) {
+    DataFolder::Use(std::filesystem::temp_directory_path() /
+                    fmt::format("purrlo-gallery-{}", getpid()));
+  }
+}
+
+// The first cat that is earned by playing, so many songs from its price; or every such cat earned.
+void SetProgression(int songsToEarn) {
+  meta::ShopManager::Initialize();
+  core::ProgressionItem::UseStore(std::make_unique<app::ShopProgression>());
+  bool isFirst = true;
+  for (const auto& cat : meta::ShopManager::Characters()) {
+    if (cat->unlockType != core::ItemUnlockType::Progression) continue;
+    const int left = isFirst && songsToEarn > 0 ? songsToEarn : 0;
+    meta::ShopManager::SetProgression(*cat, cat->price - left);
+    isFirst = false;
+  }
+}
+
+// Opens the result once everything has started, and hurries it to its end.
+class Opener : public Component {
+ public:
+  Opener(ResultScreen& screen, Outcome outcome) : screen_(screen), outcome_(outcome) {}
+
+ private:
+  void OnStart() override {
+    gameplay::ScoresManager& scores = *gameplay::ScoresManager::Instance();
+    scores.AddScoreCurrentSong(kScore);
+    if (outcome_.stars > 0) scores.AddStarScoreCurrentSong(outcome_.stars);
+    if (outcome_.isCompleted) {
+      screen_.ShowCompleted();
+    } else {
+      screen_.ShowFailed();
+    }
+    screen_.OnCoverClick();
+    // No song list here, so a completed song without an offer would show only the replay.
+    if (outcome_.isCompleted && outcome_.songsToEarn == 0) screen_.ShowCompletedUI();
+  }
+
+  ResultScreen& screen_;
+  Outcome outcome_;
+};
+
+void BuildResult(Node& root, const Outcome& outcome, LocalizedLanguage language) {
+  Translations::SetLanguage(services::LanguageName(language));
+  KeepData();
+  SetProgression(outcome.songsToEarn);
+  auto song = std::make_shared<core::SongInfo>();
+  song->name = kSongName;
+  catalogue::SongManager::SetCurrentSong(song);
+  Node& managers = root.AddChild("Managers");
+  managers.Add<core::GameSystem>();
+  managers.Add<core::StatesManager>();
+  gameplay::BuildScoresManager(managers);
+  gameplay::BuildGameplayWorld(root);
+  Node& canvas = AddCanvas(root, "HomeCanvas");
+  canvas.Add<core::CanvasUtil>();
+  ResultScreen& screen = screens::BuildResultScreen(canvas);
+  root.Add<Opener>(screen, outcome);
+}
+
+}  // namespace
+
+void AddResultPages(Pages& pages) {
+  for (const Outcome& outcome : kOutcomes) {
+    for (const LocalizedLanguage language :
+         {LocalizedLanguage::English, LocalizedLanguage::German, LocalizedLanguage::Japanese}) {
+      pages.push_back({fmt::format("result-{}-{}", outcome.name, services::LanguageName(language)),
+                       [&outcome, language](Node& root) { BuildResult(root, outcome, language); }});
+    }
+  }
+}
+
+}  // namespace purrlo::gallery
