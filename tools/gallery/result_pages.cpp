@@ -14,12 +14,15 @@
 #include "core/ui/canvas_util.h"
 #include "engine/draw/canvas.h"
 #include "engine/storage/data_folder.h"
+#include "engine/system/device.h"
 #include "engine/text/translations.h"
 #include "gallery/pages.h"
 #include "gameplay/score/scores_manager.h"
 #include "gameplay/world/gameplay_world.h"
 #include "meta/shop/shop_manager.h"
+#include "screens/promotions/promotion_layout.h"
 #include "screens/result/result_layout.h"
+#include "services/ads/ads_manager.h"
 #include "services/localization/localized_language.h"
 
 namespace purrlo::gallery {
@@ -37,6 +40,9 @@ struct Outcome {
   int stars;
   // The cat being earned is so many songs from its price, or none is.
   int songsToEarn;
+  bool hasBanner = false;
+  // Screen pixels at the top.
+  float notch = 0;
 };
 
 constexpr Outcome kOutcomes[] = {
@@ -44,6 +50,8 @@ constexpr Outcome kOutcomes[] = {
     {"failed", false, 1, 0},
     {"progression", true, 3, 1},
     {"progression-filling", true, 3, 2},
+    {"progression-banner-notch", true, 3, 1, true, 44},
+    {"complete-banner-notch", true, 2, 0, true, 44},
 };
 
 // The result pays into the wallet and reports the song as the game does, so the page keeps a
@@ -96,6 +104,7 @@ class Opener : public Component {
 
 void BuildResult(Node& root, const Outcome& outcome, LocalizedLanguage language) {
   Translations::SetLanguage(services::LanguageName(language));
+  Device::Current().unsafeEdges.top = outcome.notch;
   KeepData();
   SetProgression(outcome.songsToEarn);
   auto song = std::make_shared<core::SongInfo>();
@@ -109,6 +118,10 @@ void BuildResult(Node& root, const Outcome& outcome, LocalizedLanguage language)
   Node& canvas = AddCanvas(root, "HomeCanvas");
   canvas.Add<core::CanvasUtil>();
   ResultScreen& screen = screens::BuildResultScreen(canvas);
+  if (outcome.hasBanner) {
+    screens::BuildBannerOverlay(canvas, canvas.AddChild("TopArea"));
+    services::AdsManager::ShowBannerButton();
+  }
   root.Add<Opener>(screen, outcome);
 }
 

@@ -55,9 +55,9 @@ constexpr Vec2 kCollectedSize{104, 104};
 
 // Below the panel the left cat has its say, its picture beside the bubble.
 constexpr float kSayingGap = 36;
-constexpr Vec2 kPortraitSize{210, 210};
+constexpr Vec2 kPortraitSize{250, 250};
 constexpr Vec2 kBubbleSize{600, 150};
-constexpr float kPortraitToBubble = 44;
+constexpr float kPortraitToBubble = 36;
 constexpr Vec2 kSayingSize{kPortraitSize.x + kPortraitToBubble + kBubbleSize.x, kPortraitSize.y};
 constexpr float kPanelLift = (kSayingGap + kSayingSize.y) / 2;
 
@@ -206,9 +206,10 @@ Buttons AddButtons(Node& body) {
   return {std::move(all), home, replay, next, skip, unlock};
 }
 
-// The panel and the saying below it stand together in the middle of what the banner leaves.
+// The panel and the saying below it stand together in the middle of what the notch and the
+// banner leave.
 void KeepBelowBanner(Node& panel) {
-  Node& area = panel.Parent()->AddChild("BelowBanner");
+  Node& area = AddSafeArea(*panel.Parent()).AddChild("BelowBanner");
   area.Rect().Fill();
   area.Add<core::RectTransformWithBanner>(core::RectTransformWithBanner::Options{
       .updateOnStates = {core::GameState::Complete, core::GameState::Failed}});
