@@ -1,0 +1,27 @@
+#include "screens/hud/lives_row_place.h"
+
+#include <algorithm>
+
+#include "core/states/states_manager.h"
+#include "engine/motion/tweening.h"
+#include "engine/scene/node.h"
+
+namespace purrlo::screens {
+
+void LivesRowPlace::OnActivate() {
+  const core::StatesManager* states = core::StatesManager::Instance();
+  const core::GameState state = states != nullptr ? states->GAMESTATE() : core::GameState::Home;
+  GetNode().Rect().SetOffset(PlaceFor(state));
+  Follow(core::StatesManager::OnGameStateChanged, [this](core::GameState changed) {
+    // The slide of the state before gives way.
+    Tweens::Kill(Lifetime(*this));
+    tween::Offset(GetNode(), PlaceFor(changed), kSlideSeconds).Id(Lifetime(*this)).RealTime();
+  });
+}
+
+Vec2 LivesRowPlace::PlaceFor(core::GameState state) const {
+  const bool isInSong = std::ranges::find(kSongStates, state) != kSongStates.end();
+  return isInSong ? inSong_ : onHome_;
+}
+
+}  // namespace purrlo::screens
