@@ -36,7 +36,8 @@ Animator& AddPulse(Node& node) {
                                 .loops = true,
                                 .pose =
                                     [&node](float share) {
-                                      const float wave = std::sin(std::numbers::pi_v<float> * share);
+                                      const float wave =
+                                          std::sin(std::numbers::pi_v<float> * share);
                                       node.SetScale(Vec2(1 + kPulseGrowth * wave * wave));
                                     },
                             }},

@@ -27,7 +27,7 @@ constexpr float kBarHeight = 56;
 constexpr Insets kFillMargins{.left = 12, .top = 11, .right = 12, .bottom = 11};
 constexpr Vec2 kStarSize{84, 84};
 constexpr int kStarCount = 3;
-constexpr float kScoreText = 110;
+constexpr float kScoreText = 120;
 constexpr Vec2 kScoreSize{640, 140};
 // Close under the strip, as the play frame has it.
 constexpr float kScoreTop = kEdge + kStripHeight - 8;
@@ -75,11 +75,10 @@ ScoreText& AddScore(Node& hudNode) {
 }
 
 PauseBtn& AddPauseButton(Node& hudNode) {
-  core::ButtonExtended& button =
-      kit::AddIconButton(hudNode, {.id = core::ButtonID::Pause,
-                                   .icon = "ui/pause",
-                                   .tone = kit::Tone::Navigation,
-                                   .size = kit::kIconButtonSize});
+  core::ButtonExtended& button = kit::AddIconButton(hudNode, {.id = core::ButtonID::Pause,
+                                                              .icon = "ui/pause",
+                                                              .tone = kit::Tone::Navigation,
+                                                              .size = kit::kIconButtonSize});
   button.GetNode().Rect().Place(anchor::kTopRight, {-kEdge, -kEdge}, kit::kIconButtonSize);
   return button.GetNode().Add<PauseBtn>(button);
 }

@@ -66,7 +66,8 @@ gameplay::LifeIcon& BuildHeart(Node& row) {
 LivesParts BuildLivesRow(Node& topArea) {
   const Vec2 inSong{kEdge, -(kStripMiddle - kHeartSize.y / 2)};
   const Vec2 onHome{kEdge, -(kEdge + kStripHeight + kBelowCornerButton)};
-  Node& row = kit::AddAt(topArea, "LivesRow", anchor::kTopLeft, inSong, {kLivesWidth, kHeartSize.y});
+  Node& row =
+      kit::AddAt(topArea, "LivesRow", anchor::kTopLeft, inSong, {kLivesWidth, kHeartSize.y});
   row.Add<Group>();
   auto& element = row.Add<core::AnimatedUIFade>();
   row.Add<HeartRow>();

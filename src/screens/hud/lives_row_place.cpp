@@ -9,9 +9,10 @@
 namespace purrlo::screens {
 
 void LivesRowPlace::OnActivate() {
-  const core::StatesManager* states = core::StatesManager::Instance();
-  const core::GameState state = states != nullptr ? states->GAMESTATE() : core::GameState::Home;
-  GetNode().Rect().SetOffset(PlaceFor(state));
+  // Without a state machine the row stays where it was built.
+  if (const core::StatesManager* states = core::StatesManager::Instance()) {
+    GetNode().Rect().SetOffset(PlaceFor(states->GAMESTATE()));
+  }
   Follow(core::StatesManager::OnGameStateChanged, [this](core::GameState changed) {
     // The slide of the state before gives way.
     Tweens::Kill(Lifetime(*this));

@@ -15,10 +15,10 @@ class LivesRowPlace : public Component {
   static constexpr float kSlideSeconds = 0.3f;
   // From the first touch that starts a song to the screen that follows its end.
   static constexpr std::array kSongStates{
-      core::GameState::Playing, core::GameState::Paused,   core::GameState::Missed,
-      core::GameState::Continue, core::GameState::Resume,  core::GameState::Revive,
+      core::GameState::Playing,    core::GameState::Paused,  core::GameState::Missed,
+      core::GameState::Continue,   core::GameState::Resume,  core::GameState::Revive,
       core::GameState::ShowRevive, core::GameState::Restart, core::GameState::Complete,
-      core::GameState::Failed,  core::GameState::NextSong};
+      core::GameState::Failed,     core::GameState::NextSong};
 
   // Offsets of the row's rectangle.
   LivesRowPlace(Vec2 inSong, Vec2 onHome) : inSong_(inSong), onHome_(onHome) {}

@@ -28,8 +28,8 @@ void SongProgressionBar::OnStart() {
 
 void SongProgressionBar::OnActivate() {
   const core::StatesManager* states = core::StatesManager::Instance();
-  if (states != nullptr &&
-      std::ranges::find(previousStatesToReset, states->LASTSTATE()) != previousStatesToReset.end()) {
+  if (states != nullptr && std::ranges::find(previousStatesToReset, states->LASTSTATE()) !=
+                               previousStatesToReset.end()) {
     ResetProgress();
   }
   Follow(gameplay::CatBodyLogicCollision::OnCatEatANote,

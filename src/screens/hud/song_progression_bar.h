@@ -29,10 +29,10 @@ class SongProgressionBar : public Component {
 
   // The states after which the bar starts empty when it is shown.
   static constexpr std::array previousStatesToReset{
-      core::GameState::Home,     core::GameState::ActionPhase, core::GameState::Complete,
-      core::GameState::Failed,   core::GameState::NextSong,    core::GameState::SelectSong,
-      core::GameState::Loading,  core::GameState::Settings,    core::GameState::SelectSkin,
-      core::GameState::Restart,  core::GameState::Shop,        core::GameState::Download};
+      core::GameState::Home,    core::GameState::ActionPhase, core::GameState::Complete,
+      core::GameState::Failed,  core::GameState::NextSong,    core::GameState::SelectSong,
+      core::GameState::Loading, core::GameState::Settings,    core::GameState::SelectSkin,
+      core::GameState::Restart, core::GameState::Shop,        core::GameState::Download};
 
   explicit SongProgressionBar(const Parts& parts);
 

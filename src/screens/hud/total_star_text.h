@@ -23,8 +23,7 @@ class TotalStarText : public Component {
   // A new total to show.
   static inline Event<int> onValueUpdate;
 
-  explicit TotalStarText(const Parts& parts)
-      : number(parts.number), animatedUI(parts.animatedUI) {}
+  explicit TotalStarText(const Parts& parts) : number(parts.number), animatedUI(parts.animatedUI) {}
 
   void SetValue(int value);
   // Hidden at once when false.
