@@ -2,6 +2,7 @@
 // first star lit, the pause button and the score; once with the one life of a new player, which
 // shows no heart, and once with the extra hearts, one of them lost.
 
+#include "core/states/states_manager.h"
 #include "engine/draw/canvas.h"
 #include "engine/motion/tweening.h"
 #include "gallery/pages.h"
@@ -67,6 +68,23 @@ void BuildHud(Node& root, int hearts, int lives) {
   }).RealTime();
 }
 
+// The home screen with the extra hearts taken: the row stands below the settings button. The state
+// machine, still loading, puts the row there.
+void BuildHomeWithBooster(Node& root) {
+  BuildRoom(root);
+  root.AddChild("StatesManager").Add<core::StatesManager>();
+  Node& topArea = BuildTopArea(root);
+  kit::AddIconButton(topArea, {.id = core::ButtonID::Settings,
+                               .icon = "ui/gear",
+                               .tone = kit::Tone::Navigation,
+                               .size = kit::kIconButtonSize})
+      .GetNode()
+      .Rect()
+      .Place(anchor::kTopLeft, {36, -36}, kit::kIconButtonSize);
+  screens::LivesParts row = screens::BuildLivesRow(topArea);
+  tween::After(row.lifeManager, 0.05f, [row] { row.lifeManager.Initialize(3); }).RealTime();
+}
+
 // The booster's button offered, and taken, at the right of the home screen over the menu.
 void BuildBoosterButtons(Node& root) {
   BuildRoom(root);
@@ -88,6 +106,7 @@ void BuildBoosterButtons(Node& root) {
 void AddHudPages(Pages& pages) {
   pages.push_back({"hud", [](Node& root) { BuildHud(root, 1, 1); }});
   pages.push_back({"hud-booster", [](Node& root) { BuildHud(root, 3, 2); }});
+  pages.push_back({"hud-home-booster", BuildHomeWithBooster});
   pages.push_back({"booster-button", BuildBoosterButtons});
 }
 

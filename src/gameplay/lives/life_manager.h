@@ -12,8 +12,9 @@
 namespace purrlo::gameplay {
 
 // The lives of the song as a row of hearts, one for each life of the song's total, with the lost
-// ones greyed out. The gameplay scene's manager tells it of every change; it hands itself to the
-// manager when it is made.
+// ones greyed out. The gameplay scene's manager tells it of every change; the row hands itself to
+// the manager when it is made, so it is made after the manager, as the interface is after the
+// world.
 class LifeManager : public Component, public LifeRow {
  public:
   // Builds one heart in the row.
