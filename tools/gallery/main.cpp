@@ -23,6 +23,7 @@ struct Options {
 Pages AllPages() {
   Pages pages;
   AddWidgetPages(pages);
+  AddIconPages(pages);
   AddWorldPages(pages);
   AddCatPages(pages);
   AddPlayCatPages(pages);
@@ -35,6 +36,7 @@ Pages AllPages() {
   AddRoomPages(pages);
   AddPopupPages(pages);
   AddPromotionPages(pages);
+  AddInterruptPages(pages);
   return pages;
 }
 

@@ -25,6 +25,8 @@ void AddFallingPages(Pages& pages);
 void AddFoodPages(Pages& pages);
 void AddGameplayPages(Pages& pages);
 void AddHudPages(Pages& pages);
+void AddIconPages(Pages& pages);
+void AddInterruptPages(Pages& pages);
 void AddPopupPages(Pages& pages);
 void AddPropPages(Pages& pages);
 void AddPromotionPages(Pages& pages);
