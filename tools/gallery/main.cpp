@@ -32,6 +32,7 @@ Pages AllPages() {
   AddPropPages(pages);
   AddEffectPages(pages);
   AddGameplayPages(pages);
+  AddHudPages(pages);
   AddRoomPages(pages);
   AddPopupPages(pages);
   AddPromotionPages(pages);

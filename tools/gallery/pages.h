@@ -24,6 +24,7 @@ void AddEffectPages(Pages& pages);
 void AddFallingPages(Pages& pages);
 void AddFoodPages(Pages& pages);
 void AddGameplayPages(Pages& pages);
+void AddHudPages(Pages& pages);
 void AddIconPages(Pages& pages);
 void AddInterruptPages(Pages& pages);
 void AddPopupPages(Pages& pages);
