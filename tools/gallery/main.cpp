@@ -23,6 +23,7 @@ struct Options {
 Pages AllPages() {
   Pages pages;
   AddWidgetPages(pages);
+  AddIconPages(pages);
   AddWorldPages(pages);
   AddCatPages(pages);
   AddPlayCatPages(pages);
@@ -31,9 +32,11 @@ Pages AllPages() {
   AddPropPages(pages);
   AddEffectPages(pages);
   AddGameplayPages(pages);
+  AddHudPages(pages);
   AddRoomPages(pages);
   AddPopupPages(pages);
   AddPromotionPages(pages);
+  AddInterruptPages(pages);
   AddResultPages(pages);
   return pages;
 }

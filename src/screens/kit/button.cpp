@@ -9,7 +9,7 @@
 namespace purrlo::screens::kit {
 namespace {
 
-constexpr float kIconSize = 72;
+constexpr float kIconSize = 78;
 constexpr float kMenuIconSize = 112;
 constexpr float kMenuIconLift = 18;
 constexpr float kCaptionText = 44;
@@ -28,7 +28,7 @@ TextStyle TextFor(Tone tone) {
   return tone == Tone::Quiet ? OnPaper(kButtonText) : OverRoom(kButtonText);
 }
 
-// The glyphs are white, which a paper face would hide.
+// The glyphs are white, which would vanish on a paper face: there they take the ink of the text.
 void AddIcon(Node& button, const std::string& sprite, bool hasText, Tone tone) {
   Node& icon = button.AddChild("Icon");
   const Vec2 anchor = hasText ? anchor::kLeft : anchor::kCenter;
