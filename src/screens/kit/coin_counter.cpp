@@ -6,7 +6,7 @@
 namespace purrlo::screens::kit {
 
 meta::CurrencyManager& AddCoinCounter(Node& parent, Vec2 anchor, Vec2 offset) {
-  const CounterPill pill = AddCounterPill(parent, "CoinCounter", "props/coin-paw", anchor, offset);
+  const CounterPill pill = AddCounterPill(parent, "CoinCounter", "props/coin", anchor, offset);
   Node& number = pill.number.GetNode();
   auto& face = number.Add<services::LocalizedText>(pill.number, "", false);
   return pill.node.Add<meta::CurrencyManager>(meta::CurrencyType::Coin, face, number);
