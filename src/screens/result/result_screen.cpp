@@ -1,6 +1,7 @@
 #include "screens/result/result_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "catalogue/previews/preview_manager.h"
@@ -30,6 +31,9 @@ using meta::CurrencyManager;
 using meta::CurrencyType;
 using meta::ShopManager;
 using services::AnalyticsManager;
+
+// Where a linked song may take the player home from.
+constexpr std::array kResultStates = {GameState::Complete, GameState::Failed};
 
 constexpr const char* kCompletedTitle = "message_complete_title";
 constexpr const char* kFailedTitle = "message_failed_title";
@@ -333,8 +337,10 @@ void ResultScreen::OnRestartClick() {
 }
 
 void ResultScreen::OnDeepLinkSong(const core::SongInfo& song) {
-  const GameState state = StatesManager::Instance()->GAMESTATE();
-  if (state != GameState::Complete && state != GameState::Failed) return;
+  if (std::ranges::find(kResultStates, StatesManager::Instance()->GAMESTATE()) ==
+      kResultStates.end()) {
+    return;
+  }
   catalogue::SongRef linked = SongManager::GetSongById(song.id);
   SongManager::SetCurrentSong(linked ? linked : std::make_shared<core::SongInfo>(song));
   GoHome();

@@ -98,10 +98,6 @@ class ResultScreen : public Component {
   void UpdateStarSprites(int starRecord);
   void CheckForNextSongPreview();
 
-  // The cat that the offer is about; null when there is none.
-  meta::CharacterData* NextItem() const;
-  bool IsCoverClicked() const { return coverClicked_; }
-
  private:
   void OnCreate() override;
   void OnActivate() override;
@@ -116,6 +112,8 @@ class ResultScreen : public Component {
   void WaitAfterStars();
   void GoOnAfterStars();
   void ShowNewItem(meta::CharacterData& item);
+  // The cat that the offer is about; null when there is none.
+  meta::CharacterData* NextItem() const;
   void ShowProgressionDone(bool isAvailable);
   void UnlockItem();
   void OnItemUnlocked();
