@@ -44,13 +44,15 @@ constexpr std::array<StarPlace, 3> kStarPlaces = {{
 constexpr float kScoreHeight = 140;
 constexpr float kCoinsHeight = 96;
 
-constexpr float kCardHeight = 420;
+constexpr float kCardHeight = 450;
 constexpr Vec2 kCatSize{320, 320};
+// The cat sits above the percent.
+constexpr float kCatLift = 36;
 constexpr float kShineSize = 440;
 constexpr float kShineDegreesPerSecond = 24;
 constexpr Color kShine = kWhite.WithAlpha(0.7f);
 constexpr Vec2 kPercentSize{200, 64};
-constexpr float kPercentLift = 14;
+constexpr float kPercentLift = 8;
 constexpr Vec2 kCollectedSize{104, 104};
 
 // Below the panel the left cat has its say, its picture beside the bubble.
@@ -59,7 +61,6 @@ constexpr Vec2 kPortraitSize{250, 250};
 constexpr Vec2 kBubbleSize{600, 150};
 constexpr float kPortraitToBubble = 36;
 constexpr Vec2 kSayingSize{kPortraitSize.x + kPortraitToBubble + kBubbleSize.x, kPortraitSize.y};
-constexpr float kPanelLift = (kSayingGap + kSayingSize.y) / 2;
 
 // The offer's two buttons fill the row, the video's word being the longer.
 constexpr Vec2 kLaterSize{300, kit::kButtonHeight};
@@ -115,7 +116,8 @@ Label& AddScore(Node& body) {
 }
 
 Image& AddPicture(Node& card, std::string name, Vec2 size) {
-  Image& image = AddAt(card, std::move(name), anchor::kCenter, {0, 0}, size).Add<Image>(Sprite());
+  Image& image =
+      AddAt(card, std::move(name), anchor::kCenter, {0, kCatLift}, size).Add<Image>(Sprite());
   image.keepsAspect = true;
   return image;
 }
@@ -131,7 +133,7 @@ Card AddCard(Node& body) {
   Node& card = AddRow(body, "NewFriend", kCardHeight);
   Image& face = kit::Outlined(card, "ui/panel", kit::kCream);
 
-  Node& shine = AddAt(card, "Shine", anchor::kCenter, {0, 0}, Vec2(kShineSize));
+  Node& shine = AddAt(card, "Shine", anchor::kCenter, {0, kCatLift}, Vec2(kShineSize));
   shine.Add<Image>("sparks/rays", kShine);
   shine.Add<core::AutoRotate>(kShineDegreesPerSecond);
   Image& locked = AddPicture(card, "Locked", kCatSize);
@@ -157,10 +159,9 @@ Card AddCard(Node& body) {
 }
 
 // The left cat's picture, and what it says beside it.
-Node& AddSaying(Node& panel, std::string name, const std::string& key) {
-  Node& saying =
-      AddAt(panel, std::move(name), anchor::kBottom, {0, -kSayingGap - kSayingSize.y}, kSayingSize);
-  saying.Add<StackItem>(StackItem::Options{.isIgnored = true});
+Node& AddSaying(Node& area, std::string name, const std::string& key) {
+  Node& saying = AddAt(area, std::move(name), anchor::kCenter, {0, 0}, kSayingSize);
+  saying.Add<StackItem>(StackItem::Options{.size = kSayingSize});
   kit::AddCatPortrait(AddAt(saying, "Cat", anchor::kLeft, {0, 0}, kPortraitSize), true);
   kit::SpeechBubbleParts bubble = kit::AddSpeechBubble(
       saying, "Bubble", key, {.size = kBubbleSize, .tailSide = kit::TailSide::Left});
@@ -206,15 +207,17 @@ Buttons AddButtons(Node& body) {
   return {std::move(all), home, replay, next, skip, unlock};
 }
 
-// The panel and the saying below it stand together in the middle of what the notch and the
-// banner leave.
-void KeepBelowBanner(Node& panel) {
+// The panel, and the saying below it while there is one, stand together in the middle of what the
+// notch and the banner leave.
+Node& KeepBelowBanner(Node& panel) {
   Node& area = AddSafeArea(*panel.Parent()).AddChild("BelowBanner");
   area.Rect().Fill();
   area.Add<core::RectTransformWithBanner>(core::RectTransformWithBanner::Options{
       .updateOnStates = {core::GameState::Complete, core::GameState::Failed}});
+  area.Add<Stack>(Stack::Options{.spacing = kSayingGap});
   panel.SetParent(area);
-  panel.Rect().Place(anchor::kCenter, {0, kPanelLift}, {kit::kDialogWidth, 0});
+  panel.Add<StackItem>(StackItem::Options{.size = {kit::kDialogWidth, 0}});
+  return area;
 }
 
 }  // namespace
@@ -235,9 +238,9 @@ ResultScreen& BuildResultScreen(Node& canvas) {
   services::LocalizedText& subMessage = kit::AddText(subDialog, "", kit::OnPaper(kit::kBodyText));
   Buttons buttons = AddButtons(dialog.body);
 
-  Node& completed = AddSaying(dialog.panel, "BubbleCompleted", "result_bubble_completed");
-  Node& failed = AddSaying(dialog.panel, "BubbleFailed", "result_bubble_failed");
-  KeepBelowBanner(dialog.panel);
+  Node& area = KeepBelowBanner(dialog.panel);
+  Node& completed = AddSaying(area, "BubbleCompleted", "result_bubble_completed");
+  Node& failed = AddSaying(area, "BubbleFailed", "result_bubble_failed");
 
   Node& root = dialog.root;
   auto& buttonManager = root.Add<core::ButtonManager>(buttons.all);
