@@ -17,6 +17,7 @@
 #include "notes/note_engine.h"
 #include "screens/debug_log/debug_log_layout.h"
 #include "screens/popups/popup_manager_layout.h"
+#include "screens/tutorial/tutorial_layout.h"
 #include "services/ads/ads_manager.h"
 #include "services/identity/zubo_passport.h"
 #include "services/links/deep_link_manager.h"
@@ -62,6 +63,10 @@ void BuildPopupManager(Node& parent) {
   screens::BuildPopupManager(parent);
 }
 
+void BuildTutorialOverlay(Node& parent) {
+  screens::BuildTutorialOverlay(parent);
+}
+
 void BuildPreviewManager(Node& parent) {
   Node& node = parent.AddChild("PreviewManager");
   node.Add<catalogue::PreviewManager>(node.Add<AudioSource>());
@@ -105,6 +110,7 @@ std::vector<SplashScene::Template> ManagerTemplates() {
       BuildSoundManager,
       core::BuildGeneralSfxManager,
       BuildPopupManager,
+      BuildTutorialOverlay,
       core::BuildEffectManager,
       BuildAdsManager,
       BuildPreviewManager,

@@ -34,6 +34,7 @@ Pages AllPages() {
   AddRoomPages(pages);
   AddPopupPages(pages);
   AddPromotionPages(pages);
+  AddTutorialPages(pages);
   return pages;
 }
 

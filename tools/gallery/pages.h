@@ -28,6 +28,7 @@ void AddPopupPages(Pages& pages);
 void AddPropPages(Pages& pages);
 void AddPromotionPages(Pages& pages);
 void AddRoomPages(Pages& pages);
+void AddTutorialPages(Pages& pages);
 void AddWidgetPages(Pages& pages);
 void AddWorldPages(Pages& pages);
 
