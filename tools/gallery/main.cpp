@@ -23,6 +23,7 @@ struct Options {
 Pages AllPages() {
   Pages pages;
   AddWidgetPages(pages);
+  AddIconPages(pages);
   AddWorldPages(pages);
   AddCatPages(pages);
   AddPlayCatPages(pages);

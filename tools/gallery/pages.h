@@ -24,6 +24,7 @@ void AddEffectPages(Pages& pages);
 void AddFallingPages(Pages& pages);
 void AddFoodPages(Pages& pages);
 void AddGameplayPages(Pages& pages);
+void AddIconPages(Pages& pages);
 void AddPopupPages(Pages& pages);
 void AddPropPages(Pages& pages);
 void AddPromotionPages(Pages& pages);

@@ -151,6 +151,11 @@ void PopupManager::ShowDailyReward(Callback onClosed) {
   ShowPopup(slots->dailyRewardPopup.Get(), {}, std::move(onClosed));
 }
 
+bool PopupManager::HasDailyReward() {
+  const Popups* slots = Slots();
+  return slots != nullptr && slots->dailyRewardPopup;
+}
+
 void PopupManager::ShowTutorialEnding(Callback onComplete) {
   if (Popups* slots = Slots()) ShowPopup(slots->tutorialEnding.Get(), std::move(onComplete), {});
 }

@@ -59,6 +59,8 @@ class PopupManager : public SingleInstance<PopupManager> {
   static void HideDownloadGeneral(Callback onHideFinish);
   static LoadingPopup* ShowLoading(Callback onAppear);
   static void ShowDailyReward(Callback onClosed);
+  // Whether the daily reward has its pop-up in this game.
+  static bool HasDailyReward();
   // `onComplete` runs once it has appeared.
   static void ShowTutorialEnding(Callback onComplete = {});
   // The notice that an advertisement is coming. Below a second of notice the advertisement comes

@@ -26,6 +26,7 @@ class AnimatedUI : public Component {
   // Not the component's own switch: a disabled element stays a component like any other, is
   // hidden at once and refuses to appear.
   void SetEnabled(bool isEnabled);
+  bool IsEnabled() const { return isEnabled_; }
   bool IsAppeared() const { return isAppeared_; }
 
   float appearDelay = 0.2f;

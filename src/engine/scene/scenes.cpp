@@ -47,6 +47,10 @@ void Scenes::Register(SceneRecipe recipe) {
   state->recipes.push_back(std::move(recipe));
 }
 
+bool Scenes::IsRegistered(std::string_view name) {
+  return std::ranges::find(state->recipes, name, &SceneRecipe::name) != state->recipes.end();
+}
+
 std::shared_ptr<SceneLoad> Scenes::Load(std::string_view name, Activation activation) {
   const auto recipe = std::ranges::find(state->recipes, name, &SceneRecipe::name);
   if (recipe == state->recipes.end()) {

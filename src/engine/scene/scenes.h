@@ -49,6 +49,7 @@ class Scenes {
   static inline Event<const std::string&> OnLoaded;
 
   static void Register(SceneRecipe recipe);
+  static bool IsRegistered(std::string_view name);
   // Replaces the current scene at the start of a later frame. A load under way is given up.
   static std::shared_ptr<SceneLoad> Load(std::string_view name,
                                          Activation activation = Activation::WhenReady);

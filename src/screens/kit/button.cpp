@@ -9,7 +9,7 @@
 namespace purrlo::screens::kit {
 namespace {
 
-constexpr float kIconSize = 72;
+constexpr float kIconSize = 78;
 constexpr float kMenuIconSize = 112;
 constexpr float kMenuIconLift = 18;
 constexpr float kCaptionText = 44;
