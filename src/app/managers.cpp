@@ -59,11 +59,9 @@ void BuildSoundManager(Node& parent) {
                                                         });
 }
 
-void BuildPopupManager(Node& parent) {
+// The two layers over every screen: the pop-ups, and below them the introductions' overlay.
+void BuildOverlays(Node& parent) {
   screens::BuildPopupManager(parent);
-}
-
-void BuildTutorialOverlay(Node& parent) {
   screens::BuildTutorialOverlay(parent);
 }
 
@@ -109,8 +107,7 @@ std::vector<SplashScene::Template> ManagerTemplates() {
       meta::BuildDailyRewardManager,
       BuildSoundManager,
       core::BuildGeneralSfxManager,
-      BuildPopupManager,
-      BuildTutorialOverlay,
+      BuildOverlays,
       core::BuildEffectManager,
       BuildAdsManager,
       BuildPreviewManager,

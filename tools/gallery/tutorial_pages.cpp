@@ -1,6 +1,7 @@
 // The tutorial's pages over the room of play, at three screen shapes and in a short, a long and a
-// Japanese language: the introduction of a home button at each side its message may take, and
-// the start hint over the cats, also as it reads without a touch screen.
+// Japanese language: the introduction of a home button at each side its message may take; the
+// start hint over the cats, also turned and as it reads without a touch screen; and the tutorial
+// song's praise.
 
 #include <fmt/core.h>
 
@@ -120,12 +121,29 @@ void BuildIntroduction(Node& root, const Introduction& introduction, const std::
   });
 }
 
-void BuildGuide(Node& root, const std::string& language, bool hasTouchScreen) {
+// The bubble turned toward the right cat, as it may be on the home screen.
+void BuildGuide(Node& root, const std::string& language, bool hasTouchScreen, bool isTurned) {
   Device::Current().hasTouchScreen = hasTouchScreen;
   Translations::SetLanguage(language);
   BuildRoom(root);
   screens::GuideUI& guide = screens::BuildGuide(AddHomeCanvas(root));
-  root.Add<Opener>([&guide] { guide.GuideShow(); });
+  root.Add<Opener>([&guide, isTurned] {
+    if (isTurned) guide.GetNode().Find("Shape")->SetScale({-1, 1});
+    guide.GuideShow();
+  });
+}
+
+// The tutorial song's praise over the room.
+void BuildSongWords(Node& root, const std::string& language) {
+  Translations::SetLanguage(language);
+  BuildRoom(root);
+  screens::TutorialManager& manager = screens::BuildTutorialManager(AddHomeCanvas(root));
+  root.Add<Opener>([&manager] {
+    manager.GetNode()
+        .Find("TutorialMessage")
+        ->Get<screens::TutorialMessage>()
+        ->Show("tutorial_song_praise");
+  });
 }
 
 std::string Shape(Vec2 size) {
@@ -158,9 +176,15 @@ void AddTutorialPages(Pages& pages) {
       for (const bool hasTouchScreen : {true, false}) {
         pages.push_back(
             {fmt::format("guide-{}{}-{}", hasTouchScreen ? "" : "keys-", language, Shape(size)),
-             [language, hasTouchScreen](Node& root) { BuildGuide(root, language, hasTouchScreen); },
+             [language, hasTouchScreen](Node& root) {
+               BuildGuide(root, language, hasTouchScreen, false);
+             },
              size});
       }
+      pages.push_back({fmt::format("guide-turned-{}-{}", language, Shape(size)),
+                       [language](Node& root) { BuildGuide(root, language, true, true); }, size});
+      pages.push_back({fmt::format("tutorial-song-{}-{}", language, Shape(size)),
+                       [language](Node& root) { BuildSongWords(root, language); }, size});
     }
   }
 }

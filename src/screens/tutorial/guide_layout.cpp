@@ -23,6 +23,8 @@ namespace {
 // on the table under the shelves.
 constexpr float kBubbleBottom = 470;
 constexpr float kPawDrop = 200;
+// Where the cats wait for play, until the cats of the scene are known.
+constexpr float kCatX = 270;
 
 // The bubble, with its tail toward the left cat's head until it is turned.
 constexpr float kBubbleWidth = 740;
@@ -83,8 +85,8 @@ Node& AddLook(Node& paw, std::string name, const std::string& sprite) {
   return look;
 }
 
-Paw AddPaw(Node& line, std::string name) {
-  Node& paw = kit::AddAt(line, std::move(name), anchor::kCenter, {0, -kPawDrop}, {0, 0});
+Paw AddPaw(Node& line, std::string name, float x) {
+  Node& paw = kit::AddAt(line, std::move(name), anchor::kCenter, {x, -kPawDrop}, {0, 0});
   return {paw, AddLook(paw, "Arrows", "ui/swipe_arrows"), AddLook(paw, "Hand", "ui/hand")};
 }
 
@@ -151,8 +153,8 @@ GuideUI& BuildGuide(Node& canvas) {
     AddLine(bubble, "Keys", "message_guide_keys", SoftText(kit::kSmallestText));
   }
 
-  const Paw left = AddPaw(line, "LeftPaw");
-  const Paw right = AddPaw(line, "RightPaw");
+  const Paw left = AddPaw(line, "LeftPaw", -kCatX);
+  const Paw right = AddPaw(line, "RightPaw", kCatX);
   Animator& motion = AddPawMotion(root, left, right);
 
   return root.Add<GuideUI>(GuideUI::Parts{

@@ -4,8 +4,7 @@
 #include "core/states/states_manager.h"
 #include "engine/base/random.h"
 #include "engine/draw/camera.h"
-#include "engine/system/device.h"
-#include "gameplay/input/cat_lanes.h"
+#include "gameplay/scene/gameplay_scene_manager.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
 
 namespace purrlo::screens {
@@ -119,24 +118,29 @@ void GuideUI::Guide() {
   parts_.animator.Play(kGuideState);
 }
 
-// The cats' feet are at their share of the screen's height, and each cat waits over the middle
-// of its lanes, which spread apart on screens wider than the design's.
+// The cats' feet are at their share of the screen's height. Sideways the paws follow the cats,
+// which glide back to their places as play waits, so that each paw is under its cat.
 void GuideUI::PlaceOverCats() {
-  const Device& device = Device::Current();
   const float share = notes::GameplaySceneTesterSetting::CatScreenPercentage();
   Box line = parts_.catLine.Rect().Anchors();
   line.min.y = share;
   line.max.y = share;
   parts_.catLine.Rect().SetAnchors(line);
 
+  const gameplay::GameplaySceneManager* scene = gameplay::GameplaySceneManager::Instance();
+  if (scene == nullptr) return;
   const Affine toLine = parts_.catLine.ToWorld().Inverse();
   for (const bool isLeft : {true, false}) {
-    const float laneX = gameplay::CatLanes::Of(isLeft).middle;
-    const Vec2 onScreen = Camera::WorldToScreen() * Vec2(laneX, 0);
-    const float x = (toLine * Vec2(onScreen.x, device.screenSize.y * share)).x;
+    const Node* cat = scene->GetCharacter(isLeft);
+    if (cat == nullptr) continue;
+    const Vec2 feet = Camera::WorldToScreen() * cat->WorldPosition();
     AnchoredRect& paw = (isLeft ? parts_.leftPaw : parts_.rightPaw).Rect();
-    paw.SetOffset({x, paw.Offset().y});
+    paw.SetOffset({(toLine * feet).x, paw.Offset().y});
   }
+}
+
+void GuideUI::OnLateFrame() {
+  if (parts_.guideGO.IsActive()) PlaceOverCats();
 }
 
 }  // namespace purrlo::screens

@@ -56,13 +56,14 @@ class GuideUI : public Component {
   void OnCreate() override;
   void OnActivate() override;
   void OnStart() override;
+  void OnLateFrame() override;
 
   void OnGameStateChanged(core::GameState state);
   void TurnBubble();
   void ShowTexts(core::GameState lastState);
   void ShowTextBoxes();
   void HideTextBoxes();
-  // Stands the paws under the cats, and the line at the cats' feet.
+  // Stands the line at the cats' feet, and the paws under the cats.
   void PlaceOverCats();
 
   Parts parts_;

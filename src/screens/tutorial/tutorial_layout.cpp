@@ -36,7 +36,7 @@ constexpr float kPawTapSeconds = 0.9f;
 // The message: ink on a paper card, with room for the paw between it and the hole.
 constexpr float kMessageGap = 190;
 constexpr float kMessageMaxWidth = 980;
-constexpr float kMessageText = 52;
+constexpr float kMessageText = kit::kBodyText;
 constexpr Insets kMessagePadding{.left = 48, .top = 30, .right = 48, .bottom = 40};
 
 // The tutorial song's words stand below the score and the lives.

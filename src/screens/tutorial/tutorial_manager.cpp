@@ -28,7 +28,7 @@ bool TutorialManager::IsPlayingTutorial() {
 }
 
 void TutorialManager::OnCreate() {
-  Register();
+  if (Register() && message) message->SetHidden();
 }
 
 void TutorialManager::OnActivate() {
@@ -37,10 +37,6 @@ void TutorialManager::OnActivate() {
     if (gameState == GameState::Playing) OnPlaying();
   });
   Follow(notes::SongPlayer::OnSongPlaying, [this](float played) { OnSongPlaying(played); });
-}
-
-void TutorialManager::OnStart() {
-  if (message) message->SetHidden();
 }
 
 void TutorialManager::OnPlaying() {

@@ -25,7 +25,6 @@ class TutorialManager : public core::SceneInstance<TutorialManager> {
  private:
   void OnCreate() override;
   void OnActivate() override;
-  void OnStart() override;
 
   void OnPlaying();
   void OnSongPlaying(float playedSeconds);

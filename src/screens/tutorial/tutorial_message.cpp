@@ -6,7 +6,11 @@ namespace purrlo::screens {
 
 void TutorialMessage::Show(const std::string& key, Callback onShown) {
   if (message) message->ChangeTranslationKey(key, false);
-  if (animation) animation->Appear();
+  if (animation) {
+    // A new line pops up as the first did.
+    animation->SetDisappear();
+    animation->Appear();
+  }
   if (onShown) tween::After(*this, appearDuration, std::move(onShown)).RealTime();
 }
 
