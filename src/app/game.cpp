@@ -17,6 +17,8 @@
 #include "core/states/states_manager.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/scenes.h"
+#include "engine/system/application.h"
+#include "gameplay/lives/booster_extra_hearts.h"
 #include "screens/promotions/house_promotions.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/track_counter.h"
@@ -48,6 +50,8 @@ void ConnectFloors() {
       ThisRun(), [](int from, int to) { meta::TowerLinks::OnTotalStarUpdated.Raise(from, to); });
   core::GameSystem::OnDataCleared.Listen(ThisRun(), services::TrackCounter::OnDataCleared);
   services::LocalizationManager::OnLoadFontFinish.Listen(ThisRun(), SplashScene::LoadFontFinish);
+  // Whatever scene is open then, so that the next run starts without the extra hearts.
+  Application::OnQuit.Listen(ThisRun(), gameplay::BoosterExtraHearts::OnApplicationQuit);
   ConnectNotes();
 }
 

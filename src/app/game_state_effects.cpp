@@ -1,5 +1,6 @@
 #include "app/game_state_effects.h"
 
+#include "gameplay/lives/booster_extra_hearts.h"
 #include "gameplay/scene/gameplay_scene_manager.h"
 #include "notes/items/eatable_collection.h"
 #include "notes/song/song_player.h"
@@ -23,10 +24,12 @@ void ResetEndlessMode() {
 
 }  // namespace
 
-void GameStateEffects::BeforeHome(bool resetGame, core::GameState /*from*/) {
+void GameStateEffects::BeforeHome(bool resetGame, core::GameState from) {
   // Coming back from a menu screen restarts the wait before a menu's advertisement.
   if (!resetGame) services::AdsManager::ResetLastFsImpressionFromScreen();
   ResetEndlessMode();
+  // Leaving a song for Home ends the extra hearts; a menu screen keeps them.
+  if (auto* booster = gameplay::BoosterExtraHearts::Instance()) booster->SetupBoosterOnHome(from);
 }
 
 void GameStateEffects::AfterHome(bool resetGame) {

@@ -32,9 +32,11 @@ Pages AllPages() {
   AddPropPages(pages);
   AddEffectPages(pages);
   AddGameplayPages(pages);
+  AddHudPages(pages);
   AddRoomPages(pages);
   AddPopupPages(pages);
   AddPromotionPages(pages);
+  AddInterruptPages(pages);
   AddTutorialPages(pages);
   return pages;
 }

@@ -8,6 +8,7 @@
 
 #include "catalogue/song_manager.h"
 #include "core/badges/notification_count.h"
+#include "core/settings/setting_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/states/states_manager.h"
 #include "engine/motion/tweening.h"
@@ -18,6 +19,7 @@
 #include "gameplay/eating/cat_body_logic_collision.h"
 #include "gameplay/input/cat_movement.h"
 #include "gameplay/input/cat_swipe_control.h"
+#include "gameplay/lives/booster_extra_hearts.h"
 #include "gameplay/scene/cat_character.h"
 #include "gameplay/scene/impact_audio.h"
 #include "gameplay/scene/life_row.h"
@@ -123,9 +125,15 @@ void GameplaySceneManager::FindCats() {
   if (!leftCat || !rightCat) GameSystem::Log("Missing cats", LogLevel::Error);
 }
 
-// The extra-hearts booster, once there is one, adds its lives on top.
+// A booster that was on when the scene was made again adds its lives on top.
 void GameplaySceneManager::SetUpLives() {
   currentLifes = GameplaySceneTesterSetting::LifeCount();
+  if (core::SettingManager::GetBool(core::SettingName::BoosterExtraHeartActive)) {
+    GameSystem::Log("Activate extra hearts on Gameplay Scene manager in start", _debugLevel);
+    if (BoosterExtraHearts* booster = BoosterExtraHearts::Instance()) {
+      booster->ActivateExtraHearts();
+    }
+  }
   if (lifeManager != nullptr) lifeManager->Initialize(currentLifes);
 }
 
@@ -246,8 +254,12 @@ void GameplaySceneManager::ResetTotalLife() {
   if (lifeManager != nullptr) lifeManager->Initialize(currentLifes);
 }
 
-// Only the extra-hearts booster refills the lives on a revive, and there is none yet.
-void GameplaySceneManager::ResetLivesOnRevive() {}
+// Only the extra-hearts booster refills the lives on a revive, and without its two: the revive
+// itself gives the song its lives back.
+void GameplaySceneManager::ResetLivesOnRevive() {
+  const BoosterExtraHearts* booster = BoosterExtraHearts::Instance();
+  if (booster != nullptr && booster->IsActive()) ResetTotalLife();
+}
 
 void GameplaySceneManager::ResetGame() {
   const int lives = GameplaySceneTesterSetting::LifeCount();

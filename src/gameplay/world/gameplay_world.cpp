@@ -7,6 +7,7 @@
 #include "gameplay/bonus/bonus_templates.h"
 #include "gameplay/bonus/star_manager.h"
 #include "gameplay/cats/cat_looks.h"
+#include "gameplay/lives/booster_extra_hearts.h"
 #include "gameplay/placement/cat_placement.h"
 #include "gameplay/scene/gameplay_scene_manager.h"
 #include "gameplay/scene/health.h"
@@ -69,6 +70,7 @@ GameplayWorld BuildGameplayWorld(Node& root) {
   world.AddChild("StarManager").Add<StarManager>();
   world.AddChild("BonusCoinRewardManager").Add<BonusCoinRewardManager>(BonusCoinPatterns());
   GameplaySceneManager& manager = BuildManager(world, BuildCompletedVfx(world), left, right);
+  world.AddChild("BoosterExtraHearts").Add<BoosterExtraHearts>();
 
   Node& canvas = AddCanvas(root, "GameplayCanvas");
   auto& canvasUtil = canvas.Add<core::CanvasUtil>();

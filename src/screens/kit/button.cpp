@@ -28,11 +28,12 @@ TextStyle TextFor(Tone tone) {
   return tone == Tone::Quiet ? OnPaper(kButtonText) : OverRoom(kButtonText);
 }
 
-void AddIcon(Node& button, const std::string& sprite, bool hasText) {
+// The glyphs are white, which would vanish on a paper face: there they take the ink of the text.
+void AddIcon(Node& button, const std::string& sprite, bool hasText, Tone tone) {
   Node& icon = button.AddChild("Icon");
   const Vec2 anchor = hasText ? anchor::kLeft : anchor::kCenter;
   icon.Rect().Place(anchor, {hasText ? 30.f : 0.f, 6}, Vec2(kIconSize));
-  icon.Add<Image>(sprite).keepsAspect = true;
+  icon.Add<Image>(sprite, tone == Tone::Quiet ? kInk : kWhite).keepsAspect = true;
 }
 
 Node& AddFace(Node& parent, const ButtonLook& look) {
@@ -72,7 +73,7 @@ core::ButtonExtended& AddButton(Node& parent, const ButtonLook& look) {
   Node& node = AddFace(parent, look);
 
   const bool hasText = !look.textKey.empty();
-  if (!look.icon.empty()) AddIcon(node, look.icon, hasText);
+  if (!look.icon.empty()) AddIcon(node, look.icon, hasText, look.tone);
   if (hasText) {
     Insets margins = kTextMargins;
     if (!look.icon.empty()) margins.left += kIconSize + 8;
@@ -95,7 +96,7 @@ core::ButtonExtended& AddMenuButton(Node& parent, const ButtonLook& look) {
 
 core::ButtonExtended& AddIconButton(Node& parent, const ButtonLook& look) {
   Node& node = AddFace(parent, look);
-  AddIcon(node, look.icon, false);
+  AddIcon(node, look.icon, false, look.tone);
   return AddBehaviour(node, look);
 }
 

@@ -10,6 +10,9 @@
 
 namespace purrlo::screens::kit {
 
+// How wide a dialog's body is, between the paddings of the panel.
+constexpr float kDialogBodyWidth = kDialogWidth - 2 * kDialogPadding;
+
 struct DialogLook {
   std::string titleKey;
   float width = kDialogWidth;

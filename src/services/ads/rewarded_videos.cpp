@@ -67,11 +67,21 @@ void StartLoading(float timeOut, ads::RewardWait wait) {
 }
 
 // A request is answered once, whichever way it ends.
+// A shown video is used up. The next is asked for at once, as after an interstitial, so that a
+// player who asks again without a wait is not told that there is none.
+void RequestNextVideo() {
+  ads::State& fields = ads::Fields();
+  if (fields.rewardVideoIsLoading || AdsManager::Instance() == nullptr) return;
+  fields.rewardVideoIsLoading = true;
+  Ads::Provider().Load(AdFormat::Rewarded);
+}
+
 void EndShowing() {
   ads::State& fields = ads::Fields();
   fields.isVideoShowing = false;
   ads::CallOnce(fields.rwCloseCallback);
   ads::CallOnce(fields.rwFinishCallback, false);
+  RequestNextVideo();
 }
 
 }  // namespace

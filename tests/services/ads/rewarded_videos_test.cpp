@@ -93,6 +93,18 @@ TEST_F(RewardedVideosTest, EveryRequestEndsInExactlyOneAnswer) {
   EXPECT_EQ(AdsManager::RewardItemId(), "revive");
 }
 
+// Screens ask without a wait, so a used video must be followed by the next one at once.
+TEST_F(RewardedVideosTest, EachVideoWatchedLeavesTheNextReadyForAnAskWithoutAWait) {
+  Start();
+  for (int video = 0; video < 3; ++video) {
+    Ask("revive", 0);
+    ASSERT_TRUE(engine.WaitUntil([&] { return ads->IsShowing(AdFormat::Rewarded); }, 1)) << video;
+    ads->EarnReward();
+    ads->Close();
+    EXPECT_THAT(Heard(), ElementsAre("revive true", "revive closed")) << video;
+  }
+}
+
 TEST_F(RewardedVideosTest, ALaterRequestTakesOverTheWaitAndAStoppedOneHearsNothing) {
   Start({}, [](ScriptedAds& ads) { ads.For(AdFormat::Rewarded).loadSeconds = 100; });
   Ask("song", 5);
