@@ -17,6 +17,7 @@
 #include "notes/note_engine.h"
 #include "screens/debug_log/debug_log_layout.h"
 #include "screens/popups/popup_manager_layout.h"
+#include "screens/tutorial/tutorial_layout.h"
 #include "services/ads/ads_manager.h"
 #include "services/identity/zubo_passport.h"
 #include "services/links/deep_link_manager.h"
@@ -58,8 +59,10 @@ void BuildSoundManager(Node& parent) {
                                                         });
 }
 
-void BuildPopupManager(Node& parent) {
+// The two layers over every screen: the pop-ups, and below them the introductions' overlay.
+void BuildOverlays(Node& parent) {
   screens::BuildPopupManager(parent);
+  screens::BuildTutorialOverlay(parent);
 }
 
 void BuildPreviewManager(Node& parent) {
@@ -104,7 +107,7 @@ std::vector<SplashScene::Template> ManagerTemplates() {
       meta::BuildDailyRewardManager,
       BuildSoundManager,
       core::BuildGeneralSfxManager,
-      BuildPopupManager,
+      BuildOverlays,
       core::BuildEffectManager,
       BuildAdsManager,
       BuildPreviewManager,
