@@ -18,9 +18,12 @@
 #include "engine/base/per_run.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/application.h"
+#include "engine/system/device.h"
 #include "gameplay/lives/booster_extra_hearts.h"
+#include "screens/home/canvas_menu_gameplay.h"
 #include "screens/promotions/house_promotions.h"
 #include "services/ads/ads_manager.h"
+#include "services/ads/banner_ui_overlay.h"
 #include "services/analytics/track_counter.h"
 #include "services/localization/localization_manager.h"
 
@@ -40,6 +43,10 @@ void ConnectFloors() {
           },
   });
   screens::UseHousePromotions();
+  services::BannerUIOverlay::UseCanvasScaleFactor([] {
+    const screens::CanvasMenuGameplay* home = screens::CanvasMenuGameplay::Instance();
+    return home != nullptr ? home->GetCanvasScaleFactor() : 1 / Device::Current().DesignScale();
+  });
   services::GameFacts::Use(std::make_unique<ReportedFacts>());
   core::NotificationCounter::Use(std::make_unique<BadgeCounts>());
   services::LinkedSongs::Use(std::make_unique<catalogue::LinkedCatalogue>());

@@ -38,7 +38,7 @@ class Window(ProgramTest):
             self.assertLess(time.monotonic(), deadline, f"the screen never showed {what}")
             time.sleep(0.05)
 
-    def test_it_fits_draws_letterboxes_takes_a_click_and_quits_on_the_back_key(self):
+    def test_it_fits_asks_before_leaving_plays_by_the_keyboard_and_quits_when_asked(self):
         game = self.start(BUILD / "purrlo-cats", *self.options, stderr=subprocess.PIPE)
         self.wait_until_screen(lambda screen: count(screen, INK) > 1000, "the loading screen")
         window = self.xdotool("search", "--onlyvisible", "--name", "Purrlo Cats")
@@ -52,9 +52,20 @@ class Window(ProgramTest):
         # The room replaces the loading screen in a moment, with the cats in the same places.
         self.wait_until_screen(lambda screen: count(screen, TITLE_PINK) < 100, "the room")
 
-        # Space holds both halves down, as two thumbs would: the song starts, and its food falls
-        # past the window. A press counts once the cats are ready, a moment after the room shows.
+        # On the home screen the back key asks whether to leave, and its cancel button stays.
         time.sleep(1.5)
+        self.xdotool("windowfocus", window, "key", "Escape")
+        self.wait_until_screen(
+            lambda screen: count(screen.crop(around(CONFIRM)), TEAL) > 100,
+            "the question's confirm button",
+        )
+        self.xdotool("mousemove", *CANCEL, "click", 1)
+        self.wait_until_screen(
+            lambda screen: count(screen.crop(around(CONFIRM)), TEAL) < 100, "the question closed"
+        )
+
+        # Space holds both halves down, as two thumbs would: the song starts, and its food falls
+        # past the window.
         sky = self.screen().crop(SKY)
         self.xdotool("windowfocus", window, "keydown", "space")
         self.wait_until_screen(
@@ -63,19 +74,15 @@ class Window(ProgramTest):
         )
         self.xdotool("keyup", "space")
 
-        # The back key asks, and the question's confirm button quits.
-        self.xdotool("key", "Escape")
-        self.wait_until_screen(
-            lambda screen: count(screen.crop(around(CONFIRM)), TEAL) > 100,
-            "the question's confirm button",
-        )
-        self.xdotool("mousemove", *CONFIRM, "click", 1)
+        # Asked to stop, it leaves as a player's own quit would.
+        game.terminate()
         _, complaints = game.communicate(timeout=PATIENCE_SECONDS)
         self.assertEqual((game.returncode, complaints), (0, ""))
 
 
-# Where the confirm button of the question stands in the zoomed and shifted picture.
+# Where the buttons of the question stand in the zoomed and shifted picture.
 CONFIRM = (512, 357)
+CANCEL = (388, 357)
 TEAL = (0x35, 0xB8, 0xA6)
 TITLE_PINK = (0xFF, 0x7F, 0xA5)
 

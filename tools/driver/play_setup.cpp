@@ -1,18 +1,34 @@
 #include "driver/play_setup.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "core/states/states_manager.h"
 #include "core/tutorial/tutorial_steps.h"
 #include "driver/simulation.h"
+#include "driver/visible_nodes.h"
 #include "engine/storage/preferences.h"
+#include "engine/system/time.h"
 
 namespace purrlo::driver {
 namespace {
 
 // Chart and sound load within a frame or two; a download would take longer.
 constexpr double kLoadSeconds = 10;
+constexpr double kTapAgainSeconds = 0.25;
+
+// The buttons that lead home from the screens after a song, in the order that they are tried: an
+// advertisement's close, the result's own, and the skip of the next-song offer or of an offered
+// cat, which moves on.
+constexpr std::array<std::string_view, 3> kWaysHome = {"CloseButton", "Home", "Skip"};
+
+// A tappable control of that name, from the front.
+bool CanTap(std::string_view name) {
+  const std::vector<VisibleNode> nodes = ListVisibleNodes();
+  return std::ranges::any_of(
+      nodes, [name](const VisibleNode& node) { return node.isTappable && node.name == name; });
+}
 
 }  // namespace
 
@@ -37,6 +53,21 @@ catalogue::SongRef FindSong(std::string_view id) {
   const auto found = std::ranges::find(
       tests, id, [](const catalogue::SongRef& song) { return std::string_view(song->id); });
   return found != tests.end() ? *found : nullptr;
+}
+
+bool BackHome(Simulation& game, double seconds) {
+  const auto isHome = [] {
+    const core::GameState state = CurrentGameState();
+    return state == core::GameState::Home || state == core::GameState::ActionPhase;
+  };
+  const double until = Time::Now(Clock::Real) + seconds;
+  while (!isHome() && Time::Now(Clock::Real) < until) {
+    const auto way = std::ranges::find_if(kWaysHome, CanTap);
+    if (way != kWaysHome.end()) game.Tap(*way);
+    // Each screen takes its taps once its window has come in.
+    game.Wait(kTapAgainSeconds);
+  }
+  return isHome();
 }
 
 bool LoadForPlay(Simulation& game, const catalogue::SongRef& song) {

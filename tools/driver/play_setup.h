@@ -18,6 +18,10 @@ bool WaitForState(Simulation& game, core::GameState state, double seconds);
 // at once, so that it holds from the game's start.
 void PassTheIntroductions();
 
+// From the screens after a song, by the buttons that a player would tap, to the home screen and
+// the wait for the next start; false when it is not there within the time.
+bool BackHome(Simulation& game, double seconds = 30);
+
 // A song of the list or of the test songs; null when there is none of that id.
 catalogue::SongRef FindSong(std::string_view id);
 // Makes the song current and loads it for play, as the song list does, running frames until it is

@@ -167,8 +167,9 @@ GuideUI& BuildGuide(Node& canvas) {
       .textBox = {pop},
       .leftMessage = title,
       .rightMessage = subtitle,
-      .newGuideUIs = {left.hand, right.hand},
-      .oldGuideUIs = {left.arrows, right.arrows},
+      // The look of the style frames is the one that remote configuration gives by default.
+      .newGuideUIs = {left.arrows, right.arrows},
+      .oldGuideUIs = {left.hand, right.hand},
   });
 }
 

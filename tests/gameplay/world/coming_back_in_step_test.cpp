@@ -21,6 +21,7 @@
 #include "driver/auto_player.h"
 #include "driver/play_setup.h"
 #include "driver/play_stats.h"
+#include "driver/visible_nodes.h"
 #include "engine/base/enum_names.h"
 #include "engine/storage/preferences.h"
 #include "gameplay/eating/cat_body_logic_collision.h"
@@ -29,6 +30,7 @@
 #include "notes/items/vfx_floor.h"
 #include "notes/song/song_player.h"
 #include "notes/spawner/eatable_generator2.h"
+#include "screens/promotions/promotion_card.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
@@ -172,6 +174,28 @@ class ComingBackInStep : public testing::TestWithParam<Case> {
     isPlayerOn = true;
   }
 
+  // The player's thumbs leave the cats for a window's button, and come back.
+  void TapWhenShown(std::string_view name) {
+    isPlayerOn = false;
+    ASSERT_TRUE(game.WaitUntil([name] { return IsTappable(name); }, kAwaySeconds + 1)) << name;
+    game.Tap(name);
+    isPlayerOn = true;
+  }
+
+  static bool IsTappable(std::string_view name) {
+    const std::vector<driver::VisibleNode> nodes = driver::ListVisibleNodes();
+    return std::ranges::any_of(nodes, [name](const driver::VisibleNode& node) {
+      return node.isTappable && node.name == name;
+    });
+  }
+
+  // Paused by the game or by the player, and resumed on the pause screen.
+  void ResumeAfterAWhile() {
+    ASSERT_TRUE(PlayUntil(GameState::Paused));
+    game.Wait(kAwaySeconds);
+    TapWhenShown("Resume");
+  }
+
   void Interrupt() {
     switch (What()) {
       case Interruption::Miss:
@@ -179,32 +203,30 @@ class ComingBackInStep : public testing::TestWithParam<Case> {
         break;
       case Interruption::Revive:
         LetANoteFall(GameState::ShowRevive);
-        game.Wait(kAwaySeconds);
-        // As the revive screen does once its video has been watched.
-        Manager().ResetGame();
-        ASSERT_TRUE(States().ChangeToRevive());
+        TapWhenShown("Revive");
+        isPlayerOn = false;
+        // The house's own video pays once it has been watched to its end.
+        game.Wait(screens::RewardedCard::kWatchSeconds + 0.1);
+        TapWhenShown("CloseButton");
+        ASSERT_TRUE(PlayUntil(GameState::Revive));
         break;
       case Interruption::Pause:
         ASSERT_TRUE(States().PauseGame(false));
-        game.Wait(kAwaySeconds);
-        ASSERT_TRUE(States().ChangeToResume());
+        ResumeAfterAWhile();
         break;
       case Interruption::Focus:
         game.SetFocus(false);
         game.Wait(kAwaySeconds);
         game.SetFocus(true);
         // The game comes back paused, and the pause screen resumes it.
-        ASSERT_TRUE(PlayUntil(GameState::Paused));
-        game.Wait(kAwaySeconds);
-        ASSERT_TRUE(States().ChangeToResume());
+        ResumeAfterAWhile();
         break;
       case Interruption::Device:
         game.ChangeAudioDevice();
         break;
       case Interruption::DeviceInTheRewind:
         ASSERT_TRUE(States().PauseGame(false));
-        game.Wait(kAwaySeconds);
-        ASSERT_TRUE(States().ChangeToResume());
+        ResumeAfterAWhile();
         game.Step();
         ASSERT_TRUE(Player().IsDuringRewind());
         game.ChangeAudioDevice();

@@ -40,13 +40,17 @@ double Max(const std::vector<double>& samples) {
   return samples.empty() ? 0 : *std::ranges::max_element(samples);
 }
 
+// Real seconds for the home screen's menu to come in.
+constexpr double kSettleSeconds = 1;
+
 struct Played {
   GameState end;
   int score;
   int missed;
   double biteMaxMs;
   double driftP99Ms;
-  int nodesAtEnd;
+  // On the home screen before the song, once it has settled.
+  int nodesAtHome;
 };
 
 class LongPlay : public testing::Test {
@@ -66,11 +70,14 @@ class LongPlay : public testing::Test {
                  driver::CurrentGameState() == GameState::Complete;
         },
         60));
+    EXPECT_TRUE(driver::BackHome(game));
     EXPECT_TRUE(driver::LoadForPlay(game, driver::FindSong(songId))) << songId;
-    if (driver::CurrentGameState() == GameState::Complete)
-      core::StatesManager::Instance()->ChangeToHome(true);
     EXPECT_TRUE(driver::WaitForState(game, GameState::ActionPhase, 60));
-    return PlayToTheEnd();
+    game.Wait(kSettleSeconds);
+    const int nodesAtHome = Node::CountAlive();
+    Played played = PlayToTheEnd();
+    played.nodesAtHome = nodesAtHome;
+    return played;
   }
 
   Played PlayToTheEnd() {
@@ -83,7 +90,7 @@ class LongPlay : public testing::Test {
             .missed = taken.missed,
             .biteMaxMs = Max(taken.biteMs),
             .driftP99Ms = P99(taken.driftMs),
-            .nodesAtEnd = Node::CountAlive()};
+            .nodesAtHome = 0};
   }
 
   TestGame game;
@@ -101,11 +108,14 @@ void ExpectPlayedWell(const Played& played, const std::string& what) {
 TEST_F(LongPlay, ReplaysGiveTheSameScoreAndLeaveNothingBehind) {
   const Played first = PlayFromHome("milk_and_cookies");
   ExpectPlayedWell(first, "first");
+  // The first way home makes what the screens after a song keep from then on.
+  int nodesAfterFirstSong = 0;
   for (int replay = 0; replay < 3; ++replay) {
     const Played again = PlayFromHome("milk_and_cookies");
     ExpectPlayedWell(again, "replay");
     EXPECT_EQ(again.score, first.score);
-    EXPECT_EQ(again.nodesAtEnd, first.nodesAtEnd);
+    if (replay == 0) nodesAfterFirstSong = again.nodesAtHome;
+    EXPECT_EQ(again.nodesAtHome, nodesAfterFirstSong);
   }
 }
 
@@ -119,9 +129,9 @@ TEST_F(LongPlay, HalfAnHourOfSongsStaysOnTheBeat) {
     const std::string& song = songs[played % songs.size()];
     const Played result = PlayFromHome(song);
     ExpectPlayedWell(result, song + " at minute " + std::to_string(minutes));
-    if (++played == static_cast<int>(songs.size())) nodesAfterFirstRound = result.nodesAtEnd;
+    if (++played == static_cast<int>(songs.size())) nodesAfterFirstRound = result.nodesAtHome;
     if (played > static_cast<int>(songs.size()) && played % songs.size() == 0) {
-      EXPECT_EQ(result.nodesAtEnd, nodesAfterFirstRound) << "after " << played << " songs";
+      EXPECT_EQ(result.nodesAtHome, nodesAfterFirstRound) << "after " << played << " songs";
     }
   }
   EXPECT_GT(played, static_cast<int>(songs.size()));

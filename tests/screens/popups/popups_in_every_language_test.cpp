@@ -35,12 +35,17 @@ TEST_P(PopupsInEveryLanguage, ReadWholeAndTranslated) {
         },
         10));
 
+    // What the home screen shows, once it has come in, is not the question's.
+    game.Wait(1);
+    std::set<std::string> before;
+    for (const driver::VisibleNode& node : driver::ListVisibleNodes()) before.insert(node.text);
     game.Press(Key::Escape);
     game.Wait(0.5);
     std::vector<std::string> texts;
     for (const driver::VisibleNode& node : driver::ListVisibleNodes()) {
       EXPECT_FALSE(node.overflows) << node.name << ": " << node.text;
-      if (!node.text.empty() && std::ranges::find(texts, node.text) == texts.end()) {
+      if (!node.text.empty() && !before.contains(node.text) &&
+          std::ranges::find(texts, node.text) == texts.end()) {
         texts.push_back(node.text);
       }
     }

@@ -19,15 +19,16 @@
 #include "engine/ui/window.h"
 #include "gameplay/score/scores_manager.h"
 #include "meta/shop/shop_manager.h"
-#include "screens/result/result_layout.h"
+#include "screens/home/canvas_menu_gameplay.h"
+#include "screens/result/result_screen.h"
 #include "services/remote_server.h"
 #include "support/scripted_ads.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
 
-// The real game with the result on a canvas of its own over the room, which it opens as the home
-// canvas does: after a short play that scored so much, on Complete or on Failed.
+// The real game and its own result, which the home canvas opens after a short play that scored so
+// much: on Complete, or once the revive offer has been declined.
 class ResultGame {
  public:
   using GameState = core::GameState;
@@ -52,9 +53,7 @@ class ResultGame {
     game.Launch();
     if (options.hasAds) ads = &ScriptedAds::Install();
     ASSERT_TRUE(driver::WaitForState(game, GameState::ActionPhase, 10));
-    Node& canvas = AddCanvas(Scenes::Current(), "ResultCanvas");
-    canvas.Add<core::CanvasUtil>();
-    screen = &Spawn(screens::BuildResultScreen, canvas);
+    screen = Scenes::Current().GetAllBelow<screens::ResultScreen>().front();
   }
 
   static core::StatesManager& States() { return *core::StatesManager::Instance(); }
@@ -73,12 +72,14 @@ class ResultGame {
     if (stars > 0) scores.AddStarScoreCurrentSong(stars);
     if (isCompleted) {
       Go(GameState::Complete);
-      screen->ShowCompleted();
-    } else {
-      Go(GameState::ShowRevive);
-      Go(GameState::Failed);
-      screen->ShowFailed();
+      return;
     }
+    Go(GameState::ShowRevive);
+    game.Wait(Window::kTransitionSeconds + 0.05);
+    game.Tap("Skip");
+    // The home canvas lets the failure sink in before the result.
+    game.WaitUntil([this] { return IsOpen(); },
+                   screens::CanvasMenuGameplay::kFailedResultDelay + 0.1);
   }
 
   Node& Part(std::string_view name) const {

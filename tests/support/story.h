@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/states/game_state.h"
+#include "driver/auto_player.h"
+#include "support/test_engine.h"
+
+namespace purrlo::test {
+
+// The real game as a player meets it, told by touch: a thumb on each half to play well, hands
+// off to let the food fall, and taps on the screens' buttons by their names.
+class Story : public TestGame {
+ public:
+  Story() : Story(EngineSetup()) {}
+  explicit Story(EngineSetup engine) : TestGame(std::move(engine)) {}
+
+  // Both thumbs on the cats, steering them under the food, from the next frame on.
+  void PlayWell();
+  // Thumbs off the screen.
+  void LetGo();
+
+  // Runs frames until the game is in that state; false when the time runs out first.
+  bool WaitFor(core::GameState state, double seconds = 60);
+  // Runs frames until a control of that name can be tapped, and taps it; false when it never
+  // can within the time.
+  bool TapWhenShown(std::string_view name, double seconds = 10);
+  // A label or control of that name is on the screen.
+  bool IsShown(std::string_view name) const;
+
+  int Coins() const;
+  int TotalStars() const;
+
+ private:
+  std::unique_ptr<driver::AutoPlayer> player_;
+};
+
+}  // namespace purrlo::test
