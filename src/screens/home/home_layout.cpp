@@ -33,9 +33,7 @@ using kit::AddAt;
 // Design pixels.
 constexpr float kEdge = 36;
 constexpr float kTopAreaHeight = 420;
-constexpr float kSongNameTop = 250;
-constexpr float kSongNameHeight = 120;
-constexpr float kSongNameText = 88;
+constexpr float kSongNameText = 80;
 constexpr float kMenuBottom = 70;
 constexpr float kMenuSpacing = 64;
 // How far below its place a menu button waits, hidden.
@@ -146,7 +144,7 @@ CanvasMenuGameplay& BuildHomeCanvas(Node& root, CanvasMenuGameplay::MenuScreens 
 
   // The song's name, over the room's window.
   Node& songNameNode =
-      AddAt(topArea, "SongName", anchor::kTop, {0, -kSongNameTop}, {0, kSongNameHeight});
+      AddAt(topArea, "SongName", anchor::kTop, {0, -kit::kSongNameTop}, {0, kit::kSongNameHeight});
   songNameNode.Rect().SetAnchors({anchor::kTopLeft, anchor::kTopRight});
   Node& songNameText = songNameNode.AddChild("Text");
   songNameText.Rect().Fill({kEdge, 0, kEdge, 0});
@@ -173,6 +171,7 @@ CanvasMenuGameplay& BuildHomeCanvas(Node& root, CanvasMenuGameplay::MenuScreens 
   auto& buttons = canvas.Add<core::ButtonManager>(menu.controls);
   std::vector<core::AnimatedUI*> mainMenu = {
       &menu.settings,
+      &coinElement,
       &menu.buttons.songButton,
       &menu.buttons.skinButton,
       &menu.buttons.buildingButton,

@@ -33,6 +33,12 @@ constexpr float kDialogWidth = 900;
 constexpr float kDialogPadding = 56;
 constexpr float kDialogTitleHeight = 96;
 
+// The band at the top of the screen where the home canvas names the song, below the corner
+// buttons. A window that shows with the name keeps out of it.
+constexpr float kSongNameTop = 290;
+constexpr float kSongNameHeight = 110;
+constexpr float kBelowSongName = kSongNameTop + kSongNameHeight + kGap;
+
 // What lies behind a pop-up.
 constexpr Color kDim = Color::Hex(0x43283c).WithAlpha(0.55f);
 

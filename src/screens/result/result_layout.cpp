@@ -208,13 +208,13 @@ Buttons AddButtons(Node& body) {
 }
 
 // The panel, and the saying below it while there is one, stand together in the middle of what the
-// notch and the banner leave.
+// notch, the banner and the song's name above leave.
 Node& KeepBelowBanner(Node& panel) {
   Node& area = AddSafeArea(*panel.Parent()).AddChild("BelowBanner");
   area.Rect().Fill();
   area.Add<core::RectTransformWithBanner>(core::RectTransformWithBanner::Options{
       .updateOnStates = {core::GameState::Complete, core::GameState::Failed}});
-  area.Add<Stack>(Stack::Options{.spacing = kSayingGap});
+  area.Add<Stack>(Stack::Options{.spacing = kSayingGap, .padding = {.top = kit::kBelowSongName}});
   panel.SetParent(area);
   panel.Add<StackItem>(StackItem::Options{.size = {kit::kDialogWidth, 0}});
   return area;
