@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/stack.h"
 #include "screens/home/booster_layout.h"
+#include "screens/home/song_name_band.h"
 #include "screens/hud/hud_layout.h"
 #include "screens/hud/lives_layout.h"
 #include "screens/kit/button.h"
@@ -34,6 +35,8 @@ using kit::AddAt;
 constexpr float kEdge = 36;
 constexpr float kTopAreaHeight = 420;
 constexpr float kSongNameText = 80;
+// The corner buttons and the coins, and the HUD's bar, from the top of the safe area.
+constexpr float kTopBarHeight = 170;
 constexpr float kMenuBottom = 70;
 constexpr float kMenuSpacing = 64;
 // How far below its place a menu button waits, hidden.
@@ -142,10 +145,12 @@ CanvasMenuGameplay& BuildHomeCanvas(Node& root, CanvasMenuGameplay::MenuScreens 
   Node& topArea = AddAt(safe, "TopArea", anchor::kTop, {0, 0}, {0, kTopAreaHeight});
   topArea.Rect().SetAnchors({anchor::kTopLeft, anchor::kTopRight});
 
-  // The song's name, over the room's window.
+  // The song's name, over the room's window, below the top bar and above the cats' bubble.
+  Node& topBarFoot = AddAt(topArea, "TopBarFoot", anchor::kTop, {0, -kTopBarHeight}, {0, 0});
   Node& songNameNode =
-      AddAt(topArea, "SongName", anchor::kTop, {0, -kit::kSongNameTop}, {0, kit::kSongNameHeight});
-  songNameNode.Rect().SetAnchors({anchor::kTopLeft, anchor::kTopRight});
+      AddAt(canvas, "SongName", anchor::kCenter, {0, 0}, {0, kit::kSongNameHeight});
+  songNameNode.Rect().SetAnchors({anchor::kLeft, anchor::kRight});
+  songNameNode.Add<SongNameBand>(topBarFoot);
   Node& songNameText = songNameNode.AddChild("Text");
   songNameText.Rect().Fill({kEdge, 0, kEdge, 0});
   Label& songName = songNameText.Add<Label>("", kit::OverRoom(kSongNameText));

@@ -47,10 +47,9 @@ void BannerUIOverlay::CalculateOffsetForBanner() {
   const float scale = CanvasScaleFactor();
   const float bannerPixels = Device::Current().dpi * kBannerHeightDp / kDpPerInch;
   state->bannerHeight = bannerPixels * scale;
-  const float notch = GetNotchHeightPixel() * scale;
-  // Layouts move down by the notch on a screen that has one, and by the banner on any other.
-  state->extraOffsetTopOnBannerActive =
-      state->haveNotch ? std::max(0.f, notch) : std::max(0.f, state->bannerHeight - notch);
+  // The banner stands at the top of the part of the screen that no notch hides, where the layouts
+  // that keep clear of it stand too, so they move down by its height on every screen.
+  state->extraOffsetTopOnBannerActive = std::max(0.f, state->bannerHeight);
   state->offsetCalculated = true;
   core::BannerState::SetExtraTopOffset(state->extraOffsetTopOnBannerActive);
   core::GameSystem::Log(fmt::format("BannerUIOverlay: banner height = {}, pixels = {}, dp = {}",
@@ -108,7 +107,7 @@ void BannerUIOverlay::ReadAndCalculateDataOnActivate() {
 void BannerUIOverlay::OnBannerAdsShow(bool isShown, Vec2 /*bannerSize*/) {
   Log(GetNode().Name() + " on banner ads show");
   if (bannerUI_) bannerUI_->SetActive(isShown);
-  AdjustNotch(isShown);
+  AdjustTopArea(isShown);
 }
 
 void BannerUIOverlay::SetupNotchData() {
@@ -122,13 +121,13 @@ void BannerUIOverlay::SetupBannerUIHeight() {
   if (bannerUI_) bannerUI_->Rect().SetHeight(state->bannerHeight);
 }
 
-void BannerUIOverlay::AdjustNotch(bool isShown) {
-  if (!state->haveNotch || !topArea_ || isShown == notchAdjusted_) return;
+void BannerUIOverlay::AdjustTopArea(bool isShown) {
+  if (!topArea_ || isShown == topAreaAdjusted_) return;
   AnchoredRect& rect = topArea_->Rect();
   const Vec2 before = rect.Offset();
-  rect.SetOffset(isShown ? originAnchorPosition_ + Vec2(0, state->notchHeight)
+  rect.SetOffset(isShown ? originAnchorPosition_ - Vec2(0, state->bannerHeight)
                          : originAnchorPosition_);
-  notchAdjusted_ = isShown;
+  topAreaAdjusted_ = isShown;
   Log(fmt::format("top area moved from ({}, {}) to ({}, {})", before.x, before.y, rect.Offset().x,
                   rect.Offset().y));
 }

@@ -49,12 +49,13 @@ class BannerUIOverlay : public Component {
 
   void SetupNotchData();
   void SetupBannerUIHeight();
-  void AdjustNotch(bool isShown);
+  // Below the banner while it shows.
+  void AdjustTopArea(bool isShown);
   void Log(std::string_view line) const;
 
   Ref<Node> bannerUI_;
   Ref<Node> topArea_;
-  bool notchAdjusted_ = false;
+  bool topAreaAdjusted_ = false;
   Vec2 originAnchorPosition_{0};
   bool originAnchorPositionRecorded_ = false;
 };

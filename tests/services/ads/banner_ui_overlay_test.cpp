@@ -15,13 +15,9 @@ using services::BannerUIOverlay;
 
 // On the test's screen of 540x960 pixels, a canvas unit is half a pixel, and a banner of 50
 // density-independent pixels at 240 to the inch is 75 pixels high.
-TEST(BannerUIOverlay, TheBannerPushesTheLayoutsDownAndTheTopAreaClearOfANotch) {
-  const struct {
-    float notch;
-    float extraOffset;
-    float topAreaRise;
-  } cases[] = {{0, 150, 0}, {40, 80, 80}};
-  for (const auto& [notch, extraOffset, topAreaRise] : cases) {
+// The banner stands below a notch, where the top area does, so both move by its height.
+TEST(BannerUIOverlay, TheBannerPushesTheLayoutsAndTheTopAreaDownByItsHeightWithOrWithoutANotch) {
+  for (const float notch : {0.f, 40.f}) {
     TestEngine engine{{.device = {.unsafeEdges = {.top = notch}, .dpi = 240}}};
     Node& canvas = AddCanvas(Scenes::Current(), "Canvas");
     Node& strip = canvas.AddChild("Placeholder");
@@ -32,12 +28,12 @@ TEST(BannerUIOverlay, TheBannerPushesTheLayoutsDownAndTheTopAreaClearOfANotch) {
 
     EXPECT_EQ(BannerUIOverlay::BannerHeight(), 150) << notch;
     EXPECT_EQ(strip.Rect().Size().y, 150) << notch;
-    EXPECT_EQ(BannerUIOverlay::ExtraOffsetTopOnBannerActive(), extraOffset) << notch;
+    EXPECT_EQ(BannerUIOverlay::ExtraOffsetTopOnBannerActive(), 150) << notch;
     EXPECT_FALSE(strip.IsActiveSelf());
 
     AdsManager::ShowBannerButton();
     EXPECT_TRUE(strip.IsActiveSelf());
-    EXPECT_EQ(topArea.Rect().Offset().y, -30 + topAreaRise) << notch;
+    EXPECT_EQ(topArea.Rect().Offset().y, -30 - 150) << notch;
     AdsManager::HideBannerButton();
     EXPECT_FALSE(strip.IsActiveSelf());
     EXPECT_EQ(topArea.Rect().Offset().y, -30) << notch;

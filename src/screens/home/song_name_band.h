@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/ref.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+
+namespace purrlo::screens {
+
+// Keeps the song's name in the room left between the top bar, which the banner pushes down, and
+// the cats' speech bubble, which stands over the cats wherever their share of the screen puts
+// them; so that on a short screen with a banner the name shrinks rather than hides.
+class SongNameBand : public Component {
+ public:
+  // Design pixels above the cats' feet that the start hint's bubble may reach.
+  static constexpr float kBubbleReach = 690;
+  static constexpr float kMostHeight = 120;
+
+  // `topBarFoot` is a point of the top area at the foot of its top bar; the band is the node's.
+  explicit SongNameBand(Node& topBarFoot) : topBarFoot_(topBarFoot) {}
+
+ private:
+  void OnLateFrame() override;
+
+  Ref<Node> topBarFoot_;
+};
+
+}  // namespace purrlo::screens
