@@ -6,6 +6,7 @@
 #include "catalogue/song_manager.h"
 #include "engine/draw/canvas.h"
 #include "engine/text/translations.h"
+#include "gallery/opener.h"
 #include "gallery/poster.h"
 #include "meta/shop/shop_manager.h"
 #include "screens/next_song/next_song_layout.h"
@@ -19,17 +20,6 @@ namespace {
 constexpr float kShelfLine = 0.28f;
 constexpr float kShelfHeight = 54;
 constexpr float kSideMiddle = 266;
-
-// Opens the window once the page has been built.
-class Opener : public Component {
- public:
-  explicit Opener(std::function<void()> open) : open_(std::move(open)) {}
-
- private:
-  void OnStart() override { open_(); }
-
-  std::function<void()> open_;
-};
 
 // The room of a song, its two cats in the mood of the window, on a canvas of its own.
 void BuildRoom(Node& root, const char* mood) {

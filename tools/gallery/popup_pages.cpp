@@ -5,6 +5,7 @@
 
 #include "core/popups/popup_manager.h"
 #include "engine/text/translations.h"
+#include "gallery/opener.h"
 #include "gallery/pages.h"
 #include "screens/loading/loading_layout.h"
 #include "screens/popups/download_general_layout.h"
@@ -16,17 +17,6 @@ namespace purrlo::gallery {
 namespace {
 
 using services::LocalizedLanguage;
-
-// Opens a pop-up once the manager has registered, which it does when the page has been built.
-class Opener : public Component {
- public:
-  explicit Opener(std::function<void()> open) : open_(std::move(open)) {}
-
- private:
-  void OnStart() override { open_(); }
-
-  std::function<void()> open_;
-};
 
 // A room behind, so that the dimming shows.
 void Open(Node& root, const std::string& language, std::function<void()> open) {

@@ -16,6 +16,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/system/device.h"
 #include "engine/text/translations.h"
+#include "gallery/opener.h"
 #include "gallery/pages.h"
 #include "gameplay/score/scores_manager.h"
 #include "gameplay/world/gameplay_world.h"
@@ -79,28 +80,19 @@ void SetProgression(int songsToEarn) {
 }
 
 // Opens the result once everything has started, and hurries it to its end.
-class Opener : public Component {
- public:
-  Opener(ResultScreen& screen, Outcome outcome) : screen_(screen), outcome_(outcome) {}
-
- private:
-  void OnStart() override {
-    gameplay::ScoresManager& scores = *gameplay::ScoresManager::Instance();
-    scores.AddScoreCurrentSong(kScore);
-    if (outcome_.stars > 0) scores.AddStarScoreCurrentSong(outcome_.stars);
-    if (outcome_.isCompleted) {
-      screen_.ShowCompleted();
-    } else {
-      screen_.ShowFailed();
-    }
-    screen_.OnCoverClick();
-    // No song list here, so a completed song without an offer would show only the replay.
-    if (outcome_.isCompleted && outcome_.songsToEarn == 0) screen_.ShowCompletedUI();
+void Open(ResultScreen& screen, const Outcome& outcome) {
+  gameplay::ScoresManager& scores = *gameplay::ScoresManager::Instance();
+  scores.AddScoreCurrentSong(kScore);
+  if (outcome.stars > 0) scores.AddStarScoreCurrentSong(outcome.stars);
+  if (outcome.isCompleted) {
+    screen.ShowCompleted();
+  } else {
+    screen.ShowFailed();
   }
-
-  ResultScreen& screen_;
-  Outcome outcome_;
-};
+  screen.OnCoverClick();
+  // No song list here, so a completed song without an offer would show only the replay.
+  if (outcome.isCompleted && outcome.songsToEarn == 0) screen.ShowCompletedUI();
+}
 
 void BuildResult(Node& root, const Outcome& outcome, LocalizedLanguage language) {
   Translations::SetLanguage(services::LanguageName(language));
@@ -122,7 +114,7 @@ void BuildResult(Node& root, const Outcome& outcome, LocalizedLanguage language)
     screens::BuildBannerOverlay(canvas, canvas.AddChild("TopArea"));
     services::AdsManager::ShowBannerButton();
   }
-  root.Add<Opener>(screen, outcome);
+  root.Add<Opener>([&screen, outcome] { Open(screen, outcome); });
 }
 
 }  // namespace

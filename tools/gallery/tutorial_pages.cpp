@@ -13,6 +13,7 @@
 #include "engine/draw/canvas.h"
 #include "engine/system/device.h"
 #include "engine/text/translations.h"
+#include "gallery/opener.h"
 #include "gallery/pages.h"
 #include "gameplay/score/scores_manager.h"
 #include "gameplay/world/gameplay_world.h"
@@ -39,17 +40,6 @@ constexpr float kMenuSpacing = 64;
 constexpr float kEdge = 36;
 // The notch of the page whose target is at the top, in pixels.
 constexpr float kNotch = 44;
-
-// Runs once every component of the page has started.
-class Opener : public Component {
- public:
-  explicit Opener(std::function<void()> open) : open_(std::move(open)) {}
-
- private:
-  void OnStart() override { open_(); }
-
-  std::function<void()> open_;
-};
 
 // The room and the cats as play has them, with what they need of the managers.
 void BuildRoom(Node& root) {
