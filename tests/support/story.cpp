@@ -35,13 +35,7 @@ bool Story::WaitFor(core::GameState state, double seconds) {
 }
 
 bool Story::TapWhenShown(std::string_view name, double seconds) {
-  const auto isTappable = [name] {
-    const std::vector<driver::VisibleNode> nodes = driver::ListVisibleNodes();
-    return std::ranges::any_of(nodes, [name](const driver::VisibleNode& node) {
-      return node.isTappable && node.name == name;
-    });
-  };
-  if (!WaitUntil(isTappable, seconds)) return false;
+  if (!WaitUntil([this, name] { return IsTappable(name); }, seconds)) return false;
   Tap(name);
   return true;
 }
@@ -50,6 +44,13 @@ bool Story::IsShown(std::string_view name) const {
   const std::vector<driver::VisibleNode> nodes = driver::ListVisibleNodes();
   return std::ranges::any_of(nodes,
                              [name](const driver::VisibleNode& node) { return node.name == name; });
+}
+
+bool Story::IsTappable(std::string_view name) const {
+  const std::vector<driver::VisibleNode> nodes = driver::ListVisibleNodes();
+  return std::ranges::any_of(nodes, [name](const driver::VisibleNode& node) {
+    return node.isTappable && node.name == name;
+  });
 }
 
 std::string Story::ShownText(std::string_view name) const {

@@ -29,6 +29,8 @@ class Story : public TestGame {
   bool TapWhenShown(std::string_view name, double seconds = 10);
   // A label or control of that name is on the screen.
   bool IsShown(std::string_view name) const;
+  // A control of that name would take a tap.
+  bool IsTappable(std::string_view name) const;
   // What the front-most label or control of that name reads; empty when none shows.
   std::string ShownText(std::string_view name) const;
 
