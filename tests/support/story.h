@@ -29,7 +29,20 @@ class Story : public TestGame {
   bool TapWhenShown(std::string_view name, double seconds = 10);
   // A label or control of that name is on the screen.
   bool IsShown(std::string_view name) const;
+  // A control of that name would take a tap.
+  bool IsTappable(std::string_view name) const;
+  // What the front-most label or control of that name reads; empty when none shows.
+  std::string ShownText(std::string_view name) const;
 
+  // The house's rewarded video, once it shows: watched to the end of its countdown and closed.
+  // False when it never shows.
+  bool WatchTheVideo();
+  // The same, closed that many seconds in, before it has paid.
+  bool CloseTheVideoAfter(double seconds);
+
+  core::GameState State() const;
+  // Of the song in play.
+  int Lives() const;
   int Coins() const;
   int TotalStars() const;
 
