@@ -90,6 +90,9 @@ void CanvasMenuGameplay::OnActivate() {
   Follow(StatesManager::OnGameStateChanged, [this](GameState state) { OnGameStateChanged(state); });
   Follow(SongManager::OnLoadCompleted, [this] { UpdateSong(); });
   Follow(SongManager::OnSongChanged, [this] { UpdateSong(); });
+  // The way home from the tutorial's last screens asks for Home before it ends the tutorial, so
+  // the home reaction hid the menu as during the tutorial.
+  Follow(SongManager::OnTutorialFinished, [this] { OnTutorialFinished(); });
   core::BackPressHandler::AddListener(*this, WhileActive());
   Follow(parts_.buttonManager.OnButtonClicked, [this](core::ButtonID id) { OnButtonClicked(id); });
   Follow(notes::SongPlayer::OnRewindFinish, [this] { CompleteRewind(); });
@@ -277,6 +280,13 @@ void CanvasMenuGameplay::OnHome() {
   if (SettingManager::GetBool(SettingName::BoosterExtraHeartActive)) {
     Show(parts_.lifeManagerAnimated);
   }
+}
+
+void CanvasMenuGameplay::OnTutorialFinished() {
+  const StatesManager* states = States();
+  if (states == nullptr) return;
+  const GameState state = states->GAMESTATE();
+  if (state == Home || state == ActionPhase) ShowMenuUI();
 }
 
 void CanvasMenuGameplay::OnActionPhase() {

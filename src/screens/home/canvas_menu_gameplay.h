@@ -153,6 +153,7 @@ class CanvasMenuGameplay : public core::SceneInstance<CanvasMenuGameplay>,
   void OnPlaying();
   void OnPaused();
   void OnFailed();
+  void OnTutorialFinished();
   void LoadCurrentSong();
   void OnDeepLinkSong(const core::SongInfo& song);
   void OnDailyCoinClaimed();

@@ -104,5 +104,20 @@ TEST(NewPlayerStory, PlaysTheTutorialSongOnToTheNextSongAndFindsItAllAgainAfterA
   EXPECT_EQ(SongManager::GetCurrentSong()->id, next->id);
 }
 
+// The home screen after the tutorial is the player's first: it has its menu and the coins.
+TEST(NewPlayerStory, GoesHomeFromTheTutorialsResultToAHomeScreenWithItsMenu) {
+  Story game;
+  game.Launch();
+  ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 10));
+  game.PlayWell();
+  ASSERT_TRUE(game.WaitFor(GameState::Complete, 120)) << NameOf(game.State());
+  game.LetGo();
+  ASSERT_TRUE(game.TapWhenShown("CloseButton"));
+  ASSERT_TRUE(game.TapWhenShown("Home", kCountUpSeconds + 2));
+  ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 2));
+  EXPECT_FALSE(SongManager::IsTutorialSong());
+  EXPECT_TRUE(game.WaitUntil([&] { return game.IsShown("CoinCounter"); }, 1));
+}
+
 }  // namespace
 }  // namespace purrlo::test
