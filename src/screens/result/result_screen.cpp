@@ -298,6 +298,9 @@ void ResultScreen::PlayEndlessModeThisSong() {
 
 void ResultScreen::ShowNextSong() {
   if (!SongManager::GetNextSong()) {
+    // Later, with no song to move on to, puts the cat's offer away: its buttons and the replay
+    // buttons do not fit in one row.
+    HideAll(parts_.unlockUI);
     ShowReplayUI();
     return;
   }

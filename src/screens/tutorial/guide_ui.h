@@ -33,8 +33,8 @@ class GuideUI : public Component {
     // The title and the line under it.
     services::LocalizedText& leftMessage;
     services::LocalizedText& rightMessage;
-    // The two looks of the paws: the paw with arrows, and the pointing paw that the setting
-    // NewHandIconUI asks for.
+    // The two looks of the paws: the paw between arrows, which the setting NewHandIconUI asks
+    // for, and the pointing paw, shown when it is off.
     std::vector<Ref<Node>> newGuideUIs;
     std::vector<Ref<Node>> oldGuideUIs;
   };

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "catalogue/scores_manager.h"
 #include "catalogue/song_manager.h"
 #include "meta/wallet/currency_manager.h"
 #include "screens/kit/star_ui.h"
@@ -169,6 +170,29 @@ TEST(Result, WithNoCatToEarnACompletedSongMovesOnToTheNextByItself) {
   result.game.Wait(2 * kEarly);
   EXPECT_EQ(driver::CurrentGameState(), GameState::NextSong);
   EXPECT_FALSE(result.IsOpen());
+}
+
+// Every song of the list has been played, the last one just now, and the cat offered can wait.
+TEST(Result, LaterWithNoSongToMoveOnToGivesTheOfferUpForTheReplayButtons) {
+  ResultGame result;
+  result.Start({});
+  ResultGame::EarnAllCatsBut(1);
+  for (const catalogue::SongRef& song : SongManager::GetListSongs()) {
+    SongManager::UnlockSong(*song);
+    catalogue::ScoresManager::RecordHighScore(*song, 1);
+  }
+  SongManager::SetCurrentSong(SongManager::GetListSongs().back());
+  ASSERT_FALSE(SongManager::GetNextSong());
+  result.Finish(true, 0);
+  ASSERT_TRUE(result.game.WaitUntil([&] { return result.Shows("Unlock"); }, 5));
+  result.LetItAppear();
+
+  result.game.Tap("Skip");
+  EXPECT_EQ(driver::CurrentGameState(), GameState::Complete);
+  EXPECT_TRUE(result.Shows("Replay"));
+  EXPECT_TRUE(result.Shows("Home"));
+  EXPECT_FALSE(result.Shows("Skip"));
+  EXPECT_FALSE(result.Shows("Unlock"));
 }
 
 class TutorialInterstitial : public testing::TestWithParam<bool> {};
