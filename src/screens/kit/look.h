@@ -55,6 +55,11 @@ constexpr TextStyle OnPaper(float size) {
   return {.size = size, .minSize = kSmallestText, .color = kInk};
 }
 
+// Second lines on paper: a song's title under a heading, a hint under a question.
+constexpr TextStyle SoftOnPaper(float size) {
+  return {.size = size, .minSize = kSmallestText, .color = kInk.WithAlpha(0.75f)};
+}
+
 constexpr TextStyle OverRoom(float size, Color color = kWhite) {
   return {.size = size,
           .minSize = kSmallestText,

@@ -13,4 +13,7 @@ inline Node& AddAt(Node& parent, std::string name, Vec2 anchor, Vec2 offset, Vec
   return node;
 }
 
+// A child of its own height in a column that a stack lays out.
+Node& AddRow(Node& column, std::string name, float height);
+
 }  // namespace purrlo::screens::kit

@@ -17,6 +17,7 @@ namespace purrlo::screens {
 namespace {
 
 using kit::AddAt;
+using kit::AddRow;
 
 // Above the pop-ups and every other canvas, as another's advertisement would be.
 constexpr Sorting kStageSorting{std::numeric_limits<int>::max()};
@@ -42,19 +43,6 @@ constexpr std::array<PromotionText, kPromotionCount> kPromotionTexts = {{
     {"promo_shop_title", "promo_shop_message"},
     {"promo_tower_title", "promo_tower_message"},
 }};
-
-TextStyle Quiet(float size) {
-  TextStyle style = kit::OnPaper(size);
-  style.color = kit::kInk.WithAlpha(0.75f);
-  return style;
-}
-
-// A node of its own height in the panel's column.
-Node& AddRow(Node& panel, std::string name, float height) {
-  Node& row = panel.AddChild(std::move(name));
-  row.Add<StackItem>(StackItem::Options{.size = {0, height}});
-  return row;
-}
 
 Node& AddPicture(Node& parent, const std::string& sprite, Vec2 offset, float scale, float tilt) {
   Node& picture = AddAt(parent, "Picture", anchor::kCenter, offset, {0, 0});
@@ -175,7 +163,7 @@ PromotionCard& BuildPromotionCard(Node& stage, Promotion promotion) {
       DrawTower(picture);
       break;
   }
-  kit::AddText(card.body, text.messageKey, Quiet(kit::kBodyText));
+  kit::AddText(card.body, text.messageKey, kit::SoftOnPaper(kit::kBodyText));
   const ButtonParts button = AddButton(card.body, kit::Tone::Go);
   return card.root.Add<PromotionCard>(card.window, button.button);
 }
@@ -185,7 +173,7 @@ RewardedCard& BuildRewardedCard(Node& stage, float watchSeconds) {
   DrawReward(AddRow(card.body, "Pictures", kPictureHeight));
   Node& countdownNode = card.body.AddChild("Countdown");
   auto& countdown = countdownNode.Add<services::LocalizedFormat>(
-      countdownNode.Add<Label>("", Quiet(kit::kBodyText)), "promo_reward_countdown");
+      countdownNode.Add<Label>("", kit::SoftOnPaper(kit::kBodyText)), "promo_reward_countdown");
   Image& bar = AddProgressBar(card.body);
   const ButtonParts button = AddButton(card.body, kit::Tone::Navigation);
   const RewardedCardFace face{.countdown = countdown,

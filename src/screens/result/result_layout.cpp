@@ -24,6 +24,7 @@ namespace {
 
 using core::ButtonID;
 using kit::AddAt;
+using kit::AddRow;
 
 constexpr float kRibbonWidth = kit::kDialogWidth + 100;
 // The ribbon's band lies across the panel's top edge.
@@ -66,19 +67,6 @@ constexpr Vec2 kSayingSize{kPortraitSize.x + kPortraitToBubble + kBubbleSize.x, 
 constexpr Vec2 kLaterSize{300, kit::kButtonHeight};
 constexpr Vec2 kUnlockSize{kit::kDialogWidth - 2 * kit::kDialogPadding - kit::kGap - kLaterSize.x,
                            kit::kButtonHeight};
-
-TextStyle Quiet(float size) {
-  TextStyle style = kit::OnPaper(size);
-  style.color = kit::kInk.WithAlpha(0.75f);
-  return style;
-}
-
-// A node of its own height in the panel's column.
-Node& AddRow(Node& body, std::string name, float height) {
-  Node& row = body.AddChild(std::move(name));
-  row.Add<StackItem>(StackItem::Options{.size = {0, height}});
-  return row;
-}
 
 template <typename Animated>
 Animated& Animate(Node& node) {
@@ -227,7 +215,7 @@ ResultScreen& BuildResultScreen(Node& canvas) {
   const kit::RibbonParts title = AddTitle(dialog);
 
   Node& songTitle = AddRow(dialog.body, "SongTitle", kLineHeight);
-  services::LocalizedText& songName = kit::AddText(songTitle, "", Quiet(kit::kBodyText));
+  services::LocalizedText& songName = kit::AddText(songTitle, "", kit::SoftOnPaper(kit::kBodyText));
   Node& starsRow = AddRow(dialog.body, "Stars", kStarsHeight);
   std::vector<kit::StarUI*> stars = AddStars(starsRow);
   Label& score = AddScore(dialog.body);

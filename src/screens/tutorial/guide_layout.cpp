@@ -37,7 +37,6 @@ constexpr float kTailX = -200;
 constexpr float kTitleText = 56;
 constexpr float kSubtitleText = 40;
 // The subtitle is softer than the title, as in a picture book's small print.
-constexpr Color kSoftInk = kit::kInk.WithAlpha(0.7f);
 constexpr float kBubbleStartScale = 0.7f;
 
 // The paws: a paw between two arrows slides along them; the pointing paw presses.
@@ -52,12 +51,6 @@ struct Paw {
   Node& arrows;
   Node& hand;
 };
-
-TextStyle SoftText(float size) {
-  TextStyle style = kit::OnPaper(size);
-  style.color = kSoftInk;
-  return style;
-}
 
 // One line of the bubble's words, as tall as its text wraps to.
 services::LocalizedText& AddLine(Node& bubble, std::string name, const std::string& key,
@@ -147,10 +140,10 @@ GuideUI& BuildGuide(Node& canvas) {
   services::LocalizedText& title =
       AddLine(bubble, "Title", "message_guide_title", kit::OnPaper(kTitleText));
   services::LocalizedText& subtitle =
-      AddLine(bubble, "Subtitle", "message_guide_subtitle", SoftText(kSubtitleText));
+      AddLine(bubble, "Subtitle", "message_guide_subtitle", kit::SoftOnPaper(kSubtitleText));
   // Without a touch screen the thumbs are keys, and the bubble says which.
   if (namesKeys) {
-    AddLine(bubble, "Keys", "message_guide_keys", SoftText(kit::kSmallestText));
+    AddLine(bubble, "Keys", "message_guide_keys", kit::SoftOnPaper(kit::kSmallestText));
   }
 
   const Paw left = AddPaw(line, "LeftPaw", -kCatX);
