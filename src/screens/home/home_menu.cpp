@@ -59,10 +59,11 @@ bool HasStarsForBuilding() {
   return catalogue::ScoresManager::GetTotalStar() >= static_cast<int>(floor->requiredStar);
 }
 
-std::shared_ptr<QueueAction> Queue(std::string name, QueueAction::Callback onStart) {
-  auto action = std::make_shared<QueueAction>(std::move(name), std::move(onStart));
-  core::QueueManager::AddActionToQueue(action, true);
-  return action;
+// A step that finds the queue empty starts inside the call, so its field holds it by then: the
+// step's start may finish it and clear the field.
+void Queue(std::shared_ptr<QueueAction>& field, std::string name, QueueAction::Callback onStart) {
+  field = std::make_shared<QueueAction>(std::move(name), std::move(onStart));
+  core::QueueManager::AddActionToQueue(field, true);
 }
 
 }  // namespace
@@ -165,7 +166,7 @@ void CanvasMenuGameplay::OnUIAppeared(core::AnimatedUI& element) {
 void CanvasMenuGameplay::IntroduceSkins(Node& target) {
   if (introduceSkin != nullptr) return;
   Ref<Node> button = target;
-  introduceSkin = Queue("IntroduceSkins", [this, button] {
+  Queue(introduceSkin, "IntroduceSkins", [this, button] {
     if (TutorialUI* overlay = TutorialUI::Instance(); overlay != nullptr && button) {
       overlay->Show(
           TutorialID::Skins, *button, [this] { OnSkinsClick(); }, "tutorial_skins",
@@ -178,7 +179,7 @@ void CanvasMenuGameplay::IntroduceSkins(Node& target) {
 void CanvasMenuGameplay::IntroduceSongs(Node& target) {
   if (introduceSongs != nullptr) return;
   Ref<Node> button = target;
-  introduceSongs = Queue("IntroduceSongs", [this, button] {
+  Queue(introduceSongs, "IntroduceSongs", [this, button] {
     if (TutorialUI* overlay = TutorialUI::Instance(); overlay != nullptr && button) {
       overlay->Show(
           TutorialID::Songs, *button, [this] { OnSongsClick(); }, "tutorial_songs",
@@ -191,7 +192,7 @@ void CanvasMenuGameplay::IntroduceSongs(Node& target) {
 void CanvasMenuGameplay::IntroduceBuilding(Node& target) {
   if (introduceBuilding != nullptr) return;
   Ref<Node> button = target;
-  introduceBuilding = Queue("IntroduceBuilding", [this, button] {
+  Queue(introduceBuilding, "IntroduceBuilding", [this, button] {
     if (TutorialUI* overlay = TutorialUI::Instance(); overlay != nullptr && button) {
       overlay->Show(
           TutorialID::Building, *button, [this] { OnBuildingClick(); }, "tutorial_building",
@@ -333,7 +334,7 @@ void CanvasMenuGameplay::QueueDailyReward() {
     GameSystem::Log("showdailyreward not null and not finished, return", core::LogLevel::Error);
     return;
   }
-  showDailyReward = Queue("ShowDailyReward", [this] { StartDailyReward(); });
+  Queue(showDailyReward, "ShowDailyReward", [this] { StartDailyReward(); });
 }
 
 void CanvasMenuGameplay::StartDailyReward() {
@@ -362,7 +363,7 @@ void CanvasMenuGameplay::OnCurrencyClick() {
 
 void CanvasMenuGameplay::QueueNewSongs() {
   if (showNewSongs != nullptr && !showNewSongs->IsFinished()) return;
-  showNewSongs = Queue("ShowNewSongs", [this] { StartNewSongs(); });
+  Queue(showNewSongs, "ShowNewSongs", [this] { StartNewSongs(); });
 }
 
 void CanvasMenuGameplay::StartNewSongs() {

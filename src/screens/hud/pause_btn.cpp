@@ -31,6 +31,8 @@ void PauseBtn::OnPauseButtonClicked() {
   if (SongPlayer::IS_WATING_FOR_SONG_END || !HasSoundStarted()) return;
   core::StatesManager* states = core::StatesManager::Instance();
   if (states == nullptr || !states->PauseGame(false)) return;
+  // The tutorial song takes no pause: it has gone on already, and has no window to show.
+  if (states->GAMESTATE() != GameState::Paused) return;
   SetPauseWindow(true);
 }
 

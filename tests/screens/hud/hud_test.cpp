@@ -15,6 +15,8 @@
 #include "notes/spawner/eatable_generator2.h"
 #include "screens/hud/hud_layout.h"
 #include "screens/hud/top_area.h"
+#include "screens/tutorial/tutorial_manager.h"
+#include "support/story.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
@@ -199,6 +201,23 @@ TEST_F(HiddenHud, IsUnseenYetShowsAndCountsAllTheSame) {
   EXPECT_TRUE(hud->scoreElement.IsAppeared());
   gameplay::ScoresManager::Instance()->AddScoreCurrentSong(12);
   EXPECT_EQ(hud->scoreElement.GetNode().Get<Label>()->Text(), "12");
+}
+
+// A new player's first song, whose HUD comes in full once its lesson is over. It takes no pause.
+TEST(HudOfTheTutorialSong, ItsPauseButtonOpensNoWindowAsTheSongGoesOn) {
+  Story game;
+  ASSERT_TRUE(game.WaitFor(ActionPhase, 10));
+  bool isLessonOver = false;
+  Scope listening;
+  screens::TutorialManager::OnTutorialFinish.Listen(listening, [&] { isLessonOver = true; });
+  game.PlayWell();
+  ASSERT_TRUE(game.WaitUntil([&] { return isLessonOver; }, 60));
+  game.Wait(1);
+
+  game.Tap("Pause");
+  game.Wait(1);
+  EXPECT_EQ(States().GAMESTATE(), Resume);
+  EXPECT_FALSE(game.IsShown("Resume"));
 }
 
 }  // namespace
