@@ -163,43 +163,64 @@ void CanvasMenuGameplay::OnUIAppeared(core::AnimatedUI& element) {
 
 // The introductions.
 
-void CanvasMenuGameplay::IntroduceSkins(Node& target) {
-  if (introduceSkin != nullptr) return;
+namespace {
+
+// Each introduction, as its step shows it: the overlay's message, where the message stands from
+// the button, how dark the cover is, and the feature reported as shown.
+struct Introduction {
+  const char* stepName;
+  TutorialID id;
+  const char* messageKey;
+  MessagePosition position;
+  float coverAlpha;
+  ButtonShowFeature feature;
+};
+
+constexpr Introduction kSkins{"IntroduceSkins",
+                              TutorialID::Skins,
+                              "tutorial_skins",
+                              MessagePosition::ScreenCenter,
+                              0.7f,
+                              ButtonShowFeature::shop};
+constexpr Introduction kSongs{"IntroduceSongs",
+                              TutorialID::Songs,
+                              "tutorial_songs",
+                              MessagePosition::TopLeft,
+                              0.7f,
+                              ButtonShowFeature::song_list};
+constexpr Introduction kBuilding{"IntroduceBuilding",
+                                 TutorialID::Building,
+                                 "tutorial_building",
+                                 MessagePosition::BottomRight,
+                                 0.5f,
+                                 ButtonShowFeature::building};
+
+// Queues the step once: when its turn comes, the overlay points at the button.
+void Introduce(std::shared_ptr<QueueAction>& step, const Introduction& introduction, Node& target,
+               std::function<void()> onTap) {
+  if (step != nullptr) return;
   Ref<Node> button = target;
-  Queue(introduceSkin, "IntroduceSkins", [this, button] {
+  Queue(step, introduction.stepName, [introduction, button, onTap = std::move(onTap)] {
     if (TutorialUI* overlay = TutorialUI::Instance(); overlay != nullptr && button) {
-      overlay->Show(
-          TutorialID::Skins, *button, [this] { OnSkinsClick(); }, "tutorial_skins",
-          MessagePosition::ScreenCenter, 0.7f);
+      overlay->Show(introduction.id, *button, onTap, introduction.messageKey, introduction.position,
+                    introduction.coverAlpha);
     }
-    AnalyticsManager::LogButtonShow(ButtonShowFeature::shop);
+    AnalyticsManager::LogButtonShow(introduction.feature);
   });
+}
+
+}  // namespace
+
+void CanvasMenuGameplay::IntroduceSkins(Node& target) {
+  Introduce(introduceSkin, kSkins, target, [this] { OnSkinsClick(); });
 }
 
 void CanvasMenuGameplay::IntroduceSongs(Node& target) {
-  if (introduceSongs != nullptr) return;
-  Ref<Node> button = target;
-  Queue(introduceSongs, "IntroduceSongs", [this, button] {
-    if (TutorialUI* overlay = TutorialUI::Instance(); overlay != nullptr && button) {
-      overlay->Show(
-          TutorialID::Songs, *button, [this] { OnSongsClick(); }, "tutorial_songs",
-          MessagePosition::TopLeft, 0.7f);
-    }
-    AnalyticsManager::LogButtonShow(ButtonShowFeature::song_list);
-  });
+  Introduce(introduceSongs, kSongs, target, [this] { OnSongsClick(); });
 }
 
 void CanvasMenuGameplay::IntroduceBuilding(Node& target) {
-  if (introduceBuilding != nullptr) return;
-  Ref<Node> button = target;
-  Queue(introduceBuilding, "IntroduceBuilding", [this, button] {
-    if (TutorialUI* overlay = TutorialUI::Instance(); overlay != nullptr && button) {
-      overlay->Show(
-          TutorialID::Building, *button, [this] { OnBuildingClick(); }, "tutorial_building",
-          MessagePosition::BottomRight, 0.5f);
-    }
-    AnalyticsManager::LogButtonShow(ButtonShowFeature::building);
-  });
+  Introduce(introduceBuilding, kBuilding, target, [this] { OnBuildingClick(); });
 }
 
 bool CanvasMenuGameplay::FinishQueueAction(const std::shared_ptr<QueueAction>& action) {
