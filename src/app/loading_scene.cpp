@@ -10,6 +10,8 @@
 #include "screens/home/home_layout.h"
 #include "screens/loading/loading_layout.h"
 #include "screens/popups/update_file_text_layout.h"
+#include "screens/survey/survey_layout.h"
+#include "services/survey/survey_manager.h"
 
 namespace purrlo::app {
 namespace {
@@ -20,15 +22,25 @@ struct HeldSheets {
 };
 PerRun<HeldSheets> heldSheets;
 
+// The questionnaire of the first start, over the loading screen. It goes with the scene.
+services::SurveyManager& BuildSurvey(Node& root) {
+  Node& canvas = AddCanvas(root, "Survey");
+  canvas.SetTag("Survey");
+  screens::SurveyPageUI& page = screens::BuildSurveyPage(canvas);
+  return canvas.Add<services::SurveyManager>(page);
+}
+
 }  // namespace
 
 void BuildLoadingScene(Node& root) {
   BuildFirstManagers(Scenes::Root());
-  Image& bar = screens::BuildLoadingScreen(root);
+  const screens::LoadingScreenParts screen = screens::BuildLoadingScreen(root);
   root.Add<SplashScene>(SplashScene::Setup{
-      .progressBar = bar,
+      .progressBar = screen.progressBar,
       .preloadSkeletons = {"plump", "slender", "relaxing"},
       .managerTemplates = ManagerTemplates(),
+      .surveyManager = BuildSurvey(root),
+      .inactiveObjectsOnSurvey = screen.foreground,
   });
 }
 

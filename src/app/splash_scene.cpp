@@ -1,5 +1,7 @@
 #include "app/splash_scene.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "catalogue/song_manager.h"
@@ -112,6 +114,13 @@ Routine SplashScene::Loading(Ref<SplashScene> splash) {
   GameSystem::LogCheckpoint("Loading Game");
   splash->loadingGameplay_ = Scenes::Load(kMainScene, Activation::Held);
   const std::shared_ptr<SceneLoad> load = splash->loadingGameplay_;
+  services::SurveyManager::Initialize();
+  services::SurveyManager* survey = splash->surveyManager_.Get();
+  const bool isSurveyDue = survey != nullptr && survey->IsSurveyEnabled();
+  if (isSurveyDue) {
+    splash->surveyStarted_ = true;
+    splash->StartRoutine(RunSurvey(splash));
+  }
 
   float postLoading = 0;
   while (!load->IsDone()) {
@@ -127,12 +136,31 @@ Routine SplashScene::Loading(Ref<SplashScene> splash) {
     }
     co_await NextFrame();
   }
-  splash->StartGame();
+  if (!splash->surveyStarted_ || splash->surveyCompleted_) splash->StartGame();
+}
+
+Routine SplashScene::RunSurvey(Ref<SplashScene> splash) {
+  co_await RealSeconds(kSurveyDelaySeconds);
+  services::SurveyManager* survey = splash->surveyManager_.Get();
+  if (survey == nullptr) co_return;
+  survey->StartSurvey([splash] {
+    if (SplashScene* scene = splash.Get()) scene->OnSurveyFinished();
+  });
+  GameSystem::LogCheckpoint("survey started");
+  for (Node* node : splash->setup_.inactiveObjectsOnSurvey) node->SetActive(false);
+}
+
+void SplashScene::OnSurveyFinished() {
+  surveyCompleted_ = true;
+  GameSystem::LogCheckpoint(fmt::format("Survey Finished: gameplay loaded={}",
+                                        gameLoaded_ ? "True" : "False"));
+  if (gameLoaded_) StartGame();
 }
 
 void SplashScene::StartGame() {
   if (std::exchange(gameStarted_, true)) return;
   loadingGameplay_->AllowActivation();
+  if (services::SurveyManager* survey = surveyManager_.Get()) survey->GetNode().SetActive(false);
   GameSystem::LogCheckpoint("Start Game");
   services::AnalyticsManager::SendFnEvent(services::FnEvent::fn_loading_end);
 }

@@ -52,12 +52,13 @@ void BuildWaitingCat(Node& stage, std::string name, float side, const char* rig,
   body.Add<WaitingCat>(skeleton, body.Add<Button>(), hearts);
 }
 
-void BuildTitle(Node& stage) {
+Node& BuildTitle(Node& stage) {
   Node& title = AddAt(stage, "Title", {0, 860});
   title.SetRotation(4);
   AddAt(title, "Purrlo", {0, 100}, {1000, 320})
       .Add<Label>("Purrlo", kit::OverRoom(240, kit::kPink));
   AddAt(title, "Cats", {0, -120}, {1000, 320}).Add<Label>("Cats", kit::OverRoom(240, kit::kSun));
+  return title;
 }
 
 Image& BuildProgressBar(Node& stage) {
@@ -96,14 +97,15 @@ Node& AddPair(Node& stage, std::string name, std::string animation) {
 
 }  // namespace
 
-Image& BuildLoadingScreen(Node& root) {
+LoadingScreenParts BuildLoadingScreen(Node& root) {
   Node& canvas = AddCanvas(root, "LoadingScreen");
   Node& stage = AddStage(canvas);
-  BuildTitle(stage);
+  Node& title = BuildTitle(stage);
   BuildWaitingCat(stage, "LeftCat", -1, "plump", "Brown_Cat");
   BuildWaitingCat(stage, "RightCat", 1, "slender", "White_Cat");
   BuildUpdateFileText(canvas);
-  return BuildProgressBar(stage);
+  Image& bar = BuildProgressBar(stage);
+  return {bar, {&title, bar.GetNode().Parent()}};
 }
 
 void BuildWaitingRoom(Node& root) {
