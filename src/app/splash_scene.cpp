@@ -152,8 +152,8 @@ Routine SplashScene::RunSurvey(Ref<SplashScene> splash) {
 
 void SplashScene::OnSurveyFinished() {
   surveyCompleted_ = true;
-  GameSystem::LogCheckpoint(fmt::format("Survey Finished: gameplay loaded={}",
-                                        gameLoaded_ ? "True" : "False"));
+  GameSystem::LogCheckpoint(
+      fmt::format("Survey Finished: gameplay loaded={}", gameLoaded_ ? "True" : "False"));
   if (gameLoaded_) StartGame();
 }
 

@@ -133,7 +133,8 @@ TEST_F(StartUp, GoesFromTheSplashByItsCheckpointsToHomeAndThenActionPhase) {
                           "Analytics.DependenciesChecked", "RemoteConfig.Initialize",
                           "AnalyticsManager.Initialize", "AnalyticsManager.SendFnEvent",
                           "ShopManager.Initialize", "AdsManager.Initialize", "Loading Game",
-                          "SurveyManager.Initialize", "Loading Game Completed", "Start Game", "AnalyticsManager.SendFnEvent"));
+                          "SurveyManager.Initialize", "Loading Game Completed", "Start Game",
+                          "AnalyticsManager.SendFnEvent"));
   std::vector<std::string> order;
   for (const Moment& moment : moments) order.push_back(moment.what);
   EXPECT_THAT(order, ElementsAre("loaded Loading", "loaded Main", "Home", "ActionPhase"));

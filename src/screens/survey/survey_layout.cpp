@@ -109,18 +109,18 @@ SurveyPageUI& BuildSurveyPage(Node& parent) {
   fade.deactivateOnDisappear = false;
 
   Node& cats = AddCats(body);
-  Line description = AddLine(body, "SpecialDescription", kDescriptionHeight,
-                             kit::SoftOnPaper(kit::kTitleText));
+  Line description =
+      AddLine(body, "SpecialDescription", kDescriptionHeight, kit::SoftOnPaper(kit::kTitleText));
   Line specialTitle =
       AddLine(body, "SpecialTitle", kSpecialTitleHeight, kit::OnPaper(kit::kScoreText));
   Line question = AddLine(body, "Question", kQuestionHeight, kit::OnPaper(kit::kTitleText));
 
-  Node& options = AddRow(body, "Options", 0);
+  Node& options = AddRow(body, "Options", SurveyPageUI::kLeastHeight);
   options.Add<Clip>();
   Node& optionParent = options.AddChild("List");
   optionParent.Rect().Fill();
-  optionParent.Add<Stack>(Stack::Options{
-      .spacing = kOptionSpacing, .align = anchor::kTop, .stretches = true});
+  optionParent.Add<Stack>(
+      Stack::Options{.spacing = kOptionSpacing, .align = anchor::kTop, .stretches = true});
   SurveyOptionUI& skip = BuildSkipOption(body);
 
   auto& page = dialog.root.Add<SurveyPageUI>(SurveyPageUI::Parts{

@@ -17,8 +17,7 @@ void SurveyOptionUI::OnActivate() {
   Follow(button->OnClick, [this](core::ButtonID) { OptionClick(); });
 }
 
-void SurveyOptionUI::InitOption(const services::SurveyOption& data,
-                                std::function<void()> onClick) {
+void SurveyOptionUI::InitOption(const services::SurveyOption& data, std::function<void()> onClick) {
   _data = data;
   // So that a player's script, or a test, can pick an answer by its id.
   GetNode().SetName(_data.id);

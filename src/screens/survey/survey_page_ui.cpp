@@ -75,11 +75,13 @@ void SurveyPageUI::StartPage() {
   }
 
   Node& group = parts_.optionGroup;
+  group.SetActive(!question.options.empty());
   const float height = OptionGroupHeight(static_cast<int>(question.options.size()));
   tween::To(
       group, height, kOptionGroupSeconds,
       [&group] { return group.Get<StackItem>()->options.size.y; },
-      [&group](float y) { group.Get<StackItem>()->options.size.y = y; })
+      // A height of 0 would hand the area back to the stack, which would measure it itself.
+      [&group](float y) { group.Get<StackItem>()->options.size.y = std::max(y, kLeastHeight); })
       .Id(Lifetime(page_))
       .RealTime();
   ShowPage();

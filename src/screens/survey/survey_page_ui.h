@@ -39,6 +39,8 @@ class SurveyPageUI : public services::SurveyPageView {
   };
 
   static constexpr float kOptionGroupSeconds = 0.3f;
+  // Design pixels: the option area is never quite flat.
+  static constexpr float kLeastHeight = 1;
 
   explicit SurveyPageUI(Parts parts);
 

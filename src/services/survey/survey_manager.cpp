@@ -36,8 +36,7 @@ SurveyPageData AutomaticPage(std::string titleKey, std::string descriptionKey) {
 
 SurveyPageData QuestionPage(const SurveyQuestionData& question) {
   GameSystem::Log(question.Describe(), LogLevel::Warning);
-  return SurveyPageData(question, false, false, "", "", false,
-                        SurveyManager::kQuestionPageSeconds);
+  return SurveyPageData(question, false, false, "", "", false, SurveyManager::kQuestionPageSeconds);
 }
 
 }  // namespace
@@ -125,10 +124,9 @@ void SurveyManager::OnCreate() {
 }
 
 void SurveyManager::OnActivate() {
-  Follow(SurveyPageView::OnCurrentSurveyPageFinish,
-         [this](const std::string& key, const std::string& value) {
-           OnSurveyPageFinish(key, value);
-         });
+  Follow(
+      SurveyPageView::OnCurrentSurveyPageFinish,
+      [this](const std::string& key, const std::string& value) { OnSurveyPageFinish(key, value); });
 }
 
 void SurveyManager::StartSurvey(Callback callback) {
@@ -160,7 +158,8 @@ void SurveyManager::InitPage() {
     return;
   }
   GameSystem::Log("Init page Ui in Survey manager", LogLevel::Warning);
-  if (SurveyPageView* view = _activatePageUI.Get()) view->InitPageUI(_surveyPageDatas[_activePageInd]);
+  if (SurveyPageView* view = _activatePageUI.Get())
+    view->InitPageUI(_surveyPageDatas[_activePageInd]);
 }
 
 void SurveyManager::OnSurveyPageFinish(const std::string& key, const std::string& value) {

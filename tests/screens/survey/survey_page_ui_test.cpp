@@ -38,7 +38,8 @@ class SurveyPage : public testing::Test {
   static SurveyPageData Question(int optionCount) {
     SurveyQuestionData question{"food", "What do your cats like best?", {}};
     for (int option = 1; option <= optionCount; ++option) {
-      question.options.emplace_back("food_" + std::to_string(option), "Food " + std::to_string(option));
+      question.options.emplace_back("food_" + std::to_string(option),
+                                    "Food " + std::to_string(option));
     }
     return SurveyPageData(question, false, false, "", "", false, 2);
   }
@@ -57,7 +58,8 @@ TEST_F(SurveyPage, AQuestionTakesOneAnswerFromItsButtonsInOrder) {
   page.InitPageUI(Question(4));
   engine.Wait(0.6);
   std::vector<std::string> shown;
-  for (const Ref<screens::SurveyOptionUI>& option : page.Options()) shown.push_back(option->Data().id);
+  for (const Ref<screens::SurveyOptionUI>& option : page.Options())
+    shown.push_back(option->Data().id);
   EXPECT_THAT(shown, ElementsAre("food_1", "food_2", "food_3", "food_4"));
   EXPECT_FLOAT_EQ(OptionAreaHeight(), page.OptionGroupHeight(4));
   Node& skip = *page.GetNode().Find(SurveyManager::DECLINE_BTN_ID);
@@ -90,7 +92,7 @@ TEST_F(SurveyPage, APageAroundTheQuestionsShowsItsWordsAloneAndEndsByItself) {
   EXPECT_FALSE(page.GetNode().Find("SpecialDescription")->IsActive());
   EXPECT_FALSE(page.GetNode().Find("Question")->IsActive());
   EXPECT_FALSE(page.GetNode().Find(SurveyManager::DECLINE_BTN_ID)->IsActive());
-  EXPECT_FLOAT_EQ(OptionAreaHeight(), 0);
+  EXPECT_FALSE(page.GetNode().Find("Options")->IsActive());
   EXPECT_TRUE(ended.empty());
 
   engine.Wait(0.2);

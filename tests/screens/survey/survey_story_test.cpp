@@ -44,8 +44,7 @@ class SurveyStory : public testing::Test {
   }
   static bool IsShown() {
     const screens::SurveyPageUI* page = Page();
-    return page != nullptr && page->GetNode().IsActive() &&
-           page->GetNode().Get<Window>()->IsOn();
+    return page != nullptr && page->GetNode().IsActive() && page->GetNode().Get<Window>()->IsOn();
   }
   // What a line of the page reads.
   static std::string Reads(std::string_view line) {

@@ -74,7 +74,7 @@ TEST(Survey, IsAskedOnlyWhenFetchedEnabledAndNotYetPassed) {
     const char* name;
     std::optional<Json> remoteSurvey;  // None: the server has nothing, so the fetch fails.
     bool isPassed;
-    const char* refusal;               // Empty when the survey is asked.
+    const char* refusal;  // Empty when the survey is asked.
   };
   const Json enabled = SurveyOf(true, Json::array({kAgeQuestion}));
   const std::vector<Case> cases = {
