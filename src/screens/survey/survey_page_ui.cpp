@@ -39,10 +39,14 @@ float SurveyPageUI::OptionGroupHeight(int optionCount) const {
 }
 
 // A line shows only with words, so that the page closes up around the lines it has.
-void SurveyPageUI::ShowLine(core::TextFace& face, Node& node, const std::string& key) {
-  face.ShowText("");
+void SurveyPageUI::ShowLine(services::LocalizedText& text, Node& node, const std::string& key) {
   node.SetActive(!key.empty());
-  if (!key.empty()) face.ShowKey(key);
+  if (key.empty()) {
+    text.ShowText("");
+  } else {
+    // Forced, since the page before may have emptied the line that had this key.
+    text.ChangeTranslationKey(key, true);
+  }
 }
 
 void SurveyPageUI::StartPage() {

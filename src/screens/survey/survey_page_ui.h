@@ -8,6 +8,7 @@
 #include "engine/base/ref.h"
 #include "engine/ui/window.h"
 #include "screens/survey/survey_option_ui.h"
+#include "services/localization/localized_text.h"
 #include "services/survey/survey_page_view.h"
 
 namespace purrlo::screens {
@@ -26,9 +27,9 @@ class SurveyPageUI : public services::SurveyPageView {
     Node& pictures;
     // The area of the answer buttons, whose height follows their number.
     Node& optionGroup;
-    core::TextFace& specialTitle;
+    services::LocalizedText& specialTitle;
     Node& specialTitleNode;
-    core::TextFace& specialDescription;
+    services::LocalizedText& specialDescription;
     Node& specialDescriptionNode;
     core::TextFace& title;
     Node& titleNode;
@@ -63,7 +64,7 @@ class SurveyPageUI : public services::SurveyPageView {
   void StartPage();
   void ShowPage();
   void Answer(const services::SurveyOption& option);
-  static void ShowLine(core::TextFace& face, Node& node, const std::string& key);
+  static void ShowLine(services::LocalizedText& text, Node& node, const std::string& key);
 
   Parts parts_;
   services::SurveyPageData _pageData;
