@@ -22,6 +22,7 @@
 #include "services/identity/zubo_passport.h"
 #include "services/links/deep_link_manager.h"
 #include "services/localization/localization_manager.h"
+#include "services/rating/rate_manager.h"
 #include "services/remote/initialize_services.h"
 
 namespace purrlo::app {
@@ -115,6 +116,7 @@ std::vector<SplashScene::Template> ManagerTemplates() {
       gameplay::BuildScoresManager,
       BuildInputManager,
       services::BuildDeepLinkManager,
+      services::BuildRateManager,
       services::BuildZuboPassport,
       BuildInitializeServices,
       screens::BuildDebugManager,
