@@ -10,6 +10,20 @@ namespace purrlo::screens {
 namespace {
 
 using core::SoundManager;
+using Command = FeebackPopup::Command;
+
+struct SecretCommand {
+  std::string_view text;
+  Command command;
+};
+
+// In the order they are tried: of two in one text, the earlier runs.
+constexpr SecretCommand kSecretCommands[] = {
+    {"adminOn", Command::adminOn},           {"adminOff", Command::adminOff},
+    {"addCoin10k", Command::addCoin10k},     {"addCoin50k", Command::addCoin50k},
+    {"addStar10", Command::addStar10},       {"addStar50", Command::addStar50},
+    {"removeStar10", Command::removeStar10}, {"removeStar50", Command::removeStar50},
+};
 
 void AddCoins(int amount) {
   meta::CurrencyManager::AddCurrency(meta::CurrencyType::Coin, amount, true,
@@ -34,12 +48,6 @@ FeebackPopup::FeebackPopup(Window& window, Parts parts)
 
 void FeebackPopup::OnCreate() {
   inputField_->OnChanged.Listen(*this, [this](const std::string& text) { OnTextChanged(text); });
-  secretCommands_ = {
-      {"adminOn", Command::adminOn},           {"adminOff", Command::adminOff},
-      {"addCoin10k", Command::addCoin10k},     {"addCoin50k", Command::addCoin50k},
-      {"addStar10", Command::addStar10},       {"addStar50", Command::addStar50},
-      {"removeStar10", Command::removeStar10}, {"removeStar50", Command::removeStar50},
-  };
   ClearInput();
 }
 
@@ -57,7 +65,7 @@ bool FeebackPopup::CheckSecretCommand(std::string_view input) {
       services::RemoteConfig::GetStringConfig(services::RemoteConfig::ADMIN_CODE).value_or("");
   if (adminCode.empty()) return false;
   if (input.find(adminCode) == std::string_view::npos) return false;
-  for (const auto& [text, command] : secretCommands_) {
+  for (const auto& [text, command] : kSecretCommands) {
     if (input.find(text) == std::string_view::npos) continue;
     Run(command);
     return true;

@@ -2,8 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "core/controls/button_extended.h"
 #include "core/popups/popup.h"
@@ -49,8 +47,6 @@ class FeebackPopup : public core::Popup {
 
   Ref<TextField> inputField_;
   Ref<core::ButtonExtended> btnSend_;
-  // In the order they are tried.
-  std::vector<std::pair<std::string, Command>> secretCommands_;
 };
 
 }  // namespace purrlo::screens
