@@ -1,5 +1,6 @@
 #include "screens/prompts/feeback_layout.h"
 
+#include "engine/draw/canvas.h"
 #include "engine/ui/stack.h"
 #include "screens/kit/button.h"
 #include "screens/kit/dialog.h"
@@ -23,6 +24,7 @@ FeebackPopup& BuildFeebackPopup(Node& popupManagerNode) {
   core::ButtonExtended& close = kit::AddButton(
       buttons, {.name = "Close", .textKey = "button_close", .tone = kit::Tone::Quiet});
   core::ButtonExtended& send = kit::AddButton(buttons, {.name = "Send", .textKey = "button_send"});
+  send.GetNode().Add<Group>();
 
   auto& popup = dialog.root.Add<FeebackPopup>(
       dialog.window, FeebackPopup::Parts{.inputField = field, .btnSend = send});

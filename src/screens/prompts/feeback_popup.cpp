@@ -3,6 +3,7 @@
 #include "catalogue/scores_manager.h"
 #include "core/settings/setting_manager.h"
 #include "core/sound/sound_manager.h"
+#include "engine/draw/canvas.h"
 #include "meta/wallet/currency_manager.h"
 #include "services/remote/remote_config.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 using core::SoundManager;
 using Command = FeebackPopup::Command;
+
+constexpr float kIdleAlpha = 0.5f;
 
 struct SecretCommand {
   std::string_view text;
@@ -52,7 +55,11 @@ void FeebackPopup::OnCreate() {
 }
 
 void FeebackPopup::OnTextChanged(const std::string& text) {
-  if (core::ButtonExtended* send = btnSend_.Get()) send->SetInteractable(!text.empty());
+  core::ButtonExtended* send = btnSend_.Get();
+  if (send == nullptr) return;
+  send->SetInteractable(!text.empty());
+  // A button that takes no taps says so by fading.
+  if (Group* group = send->GetNode().Get<Group>()) group->SetAlpha(text.empty() ? kIdleAlpha : 1);
 }
 
 void FeebackPopup::SendFeedback() {

@@ -68,12 +68,17 @@ class RatingPrompts : public testing::Test {
     engine.Wait(kTransitionSeconds);
   }
 
-  std::string ShownCount() const { return Rate().GetNode().Find("StarCount")->Get<Label>()->Text(); }
+  std::string ShownCount() const {
+    return Rate().GetNode().Find("StarCount")->Get<Label>()->Text();
+  }
 
   std::vector<bool> LitStars() const {
     std::vector<bool> lit;
     for (int number = 1; number <= 5; ++number) {
-      lit.push_back(Rate().GetNode().Find("Star" + std::to_string(number))->Get<screens::kit::Star>()
+      lit.push_back(Rate()
+                        .GetNode()
+                        .Find("Star" + std::to_string(number))
+                        ->Get<screens::kit::Star>()
                         ->IsStarActive());
     }
     return lit;
@@ -141,7 +146,8 @@ TEST_F(RatingPrompts, ThreeStarsAskForAFewWordsAndLeaveTheCountsForTheNextQuesti
 TEST_F(RatingPrompts, SendTakesTapsOnlyOnceSomethingIsWrittenAndTheBoxIsEmptyEachTime) {
   core::PopupManager::ShowFeedback({});
   engine.Wait(kTransitionSeconds);
-  const core::ButtonExtended& send = *Feedback().GetNode().Find("Send")->Get<core::ButtonExtended>();
+  const core::ButtonExtended& send =
+      *Feedback().GetNode().Find("Send")->Get<core::ButtonExtended>();
   EXPECT_FALSE(send.Interactable());
   engine.Tap("TextField");
   engine.Type("More fish songs");

@@ -20,7 +20,7 @@ TEST(RateManager, IsDueAfterThreeSongsThenAfterNineOncePutOffAndNeverOncePutOffT
     bool isDue;
   };
   const Case cases[] = {
-      {0, 0, false}, {2, 0, false}, {3, 0, true},   {8, 1, false},
+      {0, 0, false}, {2, 0, false}, {3, 0, true},    {8, 1, false},
       {9, 1, true},  {3, 1, false}, {100, 2, false}, {100, 5, false},
   };
   TestEngine engine;
@@ -37,9 +37,8 @@ TEST(RateManager, CountsTheCompletedSongsAndKeepsItsCountsAcrossARestart) {
   TestEngine engine;
   Spawn(services::BuildRateManager, Scenes::Root());
   engine.Launch();
-  for (const GameState state :
-       {GameState::Playing, GameState::Complete, GameState::Home, GameState::Failed,
-        GameState::Complete, GameState::Complete}) {
+  for (const GameState state : {GameState::Playing, GameState::Complete, GameState::Home,
+                                GameState::Failed, GameState::Complete, GameState::Complete}) {
     core::StatesManager::OnGameStateChanged.Raise(state);
   }
   RateManager::RemindLater();
