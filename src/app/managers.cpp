@@ -89,6 +89,13 @@ void BuildInputManager(Node& parent) {
   parent.AddChild("InputManager").Add<gameplay::InputManager>(false, [] { return nullptr; });
 }
 
+// Start-up makes a manager a frame. These two only listen, for links and for songs completed, so
+// they share one and the game is ready no later for them.
+void BuildListeners(Node& parent) {
+  services::BuildDeepLinkManager(parent);
+  services::BuildRateManager(parent);
+}
+
 }  // namespace
 
 void BuildFirstManagers(Node& parent) {
@@ -115,8 +122,7 @@ std::vector<SplashScene::Template> ManagerTemplates() {
       notes::BuildMidiLoader,
       gameplay::BuildScoresManager,
       BuildInputManager,
-      services::BuildDeepLinkManager,
-      services::BuildRateManager,
+      BuildListeners,
       services::BuildZuboPassport,
       BuildInitializeServices,
       screens::BuildDebugManager,
