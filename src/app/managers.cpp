@@ -22,6 +22,7 @@
 #include "services/identity/zubo_passport.h"
 #include "services/links/deep_link_manager.h"
 #include "services/localization/localization_manager.h"
+#include "services/rating/rate_manager.h"
 #include "services/remote/initialize_services.h"
 
 namespace purrlo::app {
@@ -88,6 +89,13 @@ void BuildInputManager(Node& parent) {
   parent.AddChild("InputManager").Add<gameplay::InputManager>(false, [] { return nullptr; });
 }
 
+// Start-up makes a manager a frame. These two only listen, for links and for songs completed, so
+// they share one and the game is ready no later for them.
+void BuildListeners(Node& parent) {
+  services::BuildDeepLinkManager(parent);
+  services::BuildRateManager(parent);
+}
+
 }  // namespace
 
 void BuildFirstManagers(Node& parent) {
@@ -114,7 +122,7 @@ std::vector<SplashScene::Template> ManagerTemplates() {
       notes::BuildMidiLoader,
       gameplay::BuildScoresManager,
       BuildInputManager,
-      services::BuildDeepLinkManager,
+      BuildListeners,
       services::BuildZuboPassport,
       BuildInitializeServices,
       screens::BuildDebugManager,

@@ -1,5 +1,6 @@
 // The pop-ups that every screen shares, open: the messages in English, and the downloads of fonts
-// and of a song in a short, a long and a Japanese language.
+// and of a song, the rating question and the feedback box in a short, a long and a Japanese
+// language.
 
 #include <fmt/core.h>
 
@@ -85,6 +86,14 @@ void AddPopupPages(Pages& pages) {
     page(
         fmt::format("popup-download-song-{}", services::LanguageName(language)),
         [] { ShowSongDownload("Sardine Samba at the Fish Market (Extended Mix)"); },
+        services::LanguageName(language));
+    const std::string suffix =
+        language == LocalizedLanguage::English ? "" : "-" + services::LanguageName(language);
+    page(
+        "rate" + suffix, [] { core::PopupManager::ShowRate({}); },
+        services::LanguageName(language));
+    page(
+        "feedback" + suffix, [] { core::PopupManager::ShowFeedback({}); },
         services::LanguageName(language));
   }
 }

@@ -30,6 +30,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/track_counter.h"
 #include "services/links/deep_link_manager.h"
+#include "services/rating/rate_manager.h"
 #include "services/remote/remote_config.h"
 
 namespace purrlo::screens {
@@ -266,6 +267,11 @@ void CanvasMenuGameplay::OnGameStateChanged(GameState state) {
 }
 
 void CanvasMenuGameplay::OnHome() {
+  // The rating question waits until the player has met the cats' skins.
+  if (services::RateManager::CheckForShowRate() &&
+      TutorialUI::IsTutorialPassed(core::TutorialID::Skins)) {
+    services::RateManager::RequestShowRate();
+  }
   parts_.buttonManager.ResetClicks();
   UpdateSong();
   parts_.gameplayUI.Hide();

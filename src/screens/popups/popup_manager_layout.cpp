@@ -6,6 +6,8 @@
 #include "screens/popups/download_song_layout.h"
 #include "screens/popups/incoming_ads_layout.h"
 #include "screens/popups/notice_layout.h"
+#include "screens/prompts/feeback_layout.h"
+#include "screens/prompts/rate_layout.h"
 
 namespace purrlo::screens {
 namespace {
@@ -25,6 +27,8 @@ core::PopupManager& BuildPopupManager(Node& parent) {
   popups.downloadPopupGeneral = BuildDownloadPopupGeneral(canvas);
   popups.downloadPopup = BuildDownloadPopup(canvas);
   popups.incomingAds = BuildIncomingAdsNotice(canvas);
+  popups.ratePopup = BuildRatePopup(canvas);
+  popups.feebackPopup = BuildFeebackPopup(canvas);
   return manager;
 }
 
