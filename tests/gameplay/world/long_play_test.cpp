@@ -28,6 +28,10 @@ using core::GameState;
 constexpr double kLongestSongSeconds = 240;
 // The bites and the food's place must keep to the song at least this well.
 constexpr double kWorstBiteMs = 30;
+// Under the sanitizers the game runs several times slower, and they look for faults of memory,
+// which two rounds of a few songs find as well as half an hour.
+constexpr bool kIsSanitized = PURRLO_SANITIZED;
+constexpr double kLongPlayMinutes = kIsSanitized ? 0 : 30;
 constexpr double kWorstDriftP99Ms = 2;
 
 double P99(std::vector<double> samples) {
@@ -119,13 +123,16 @@ TEST_F(LongPlay, ReplaysGiveTheSameScoreAndLeaveNothingBehind) {
   }
 }
 
-TEST_F(LongPlay, HalfAnHourOfSongsStaysOnTheBeat) {
-  const std::vector<std::string> songs = {"milk_and_cookies", "ode_to_joy",     "sardine_samba",
-                                          "midnight_prowl",   "zoomies",        "mountain_king",
-                                          "can_can",          "the_entertainer"};
+TEST_F(LongPlay, SongAfterSongForALongPlayStaysOnTheBeat) {
+  std::vector<std::string> songs = {"milk_and_cookies", "ode_to_joy",     "sardine_samba",
+                                    "midnight_prowl",   "zoomies",        "mountain_king",
+                                    "can_can",          "the_entertainer"};
+  if (kIsSanitized) songs.resize(songs.size() / 2);
+  const int rounds = 2 * static_cast<int>(songs.size());
   int nodesAfterFirstRound = 0;
   int played = 0;
-  for (double minutes = 0; minutes < 30; minutes = Time::Now(Clock::Real) / 60) {
+  for (double minutes = 0; minutes < kLongPlayMinutes || played < rounds;
+       minutes = Time::Now(Clock::Real) / 60) {
     const std::string& song = songs[played % songs.size()];
     const Played result = PlayFromHome(song);
     ExpectPlayedWell(result, song + " at minute " + std::to_string(minutes));
