@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "services/localization/localized_language.h"
 
 namespace purrlo::gallery {
 
@@ -17,6 +19,21 @@ struct Page {
 };
 
 using Pages = std::vector<Page>;
+
+// The languages in which a screen's pages are drawn: ours, the longest words, and the other script.
+inline constexpr std::array kPictureLanguages = {services::LocalizedLanguage::English,
+                                                 services::LocalizedLanguage::German,
+                                                 services::LocalizedLanguage::Japanese};
+
+// A page "NAME-LANGUAGE" for each of those languages.
+inline void AddInPictureLanguages(
+    Pages& pages, const std::string& name,
+    const std::function<void(Node& root, services::LocalizedLanguage language)>& build) {
+  for (const services::LocalizedLanguage language : kPictureLanguages) {
+    pages.push_back({name + "-" + std::string(services::LanguageName(language)),
+                     [build, language](Node& root) { build(root, language); }});
+  }
+}
 
 void AddCatPages(Pages& pages);
 void AddPlayCatPages(Pages& pages);

@@ -121,11 +121,10 @@ void BuildResult(Node& root, const Outcome& outcome, LocalizedLanguage language)
 
 void AddResultPages(Pages& pages) {
   for (const Outcome& outcome : kOutcomes) {
-    for (const LocalizedLanguage language :
-         {LocalizedLanguage::English, LocalizedLanguage::German, LocalizedLanguage::Japanese}) {
-      pages.push_back({fmt::format("result-{}-{}", outcome.name, services::LanguageName(language)),
-                       [&outcome, language](Node& root) { BuildResult(root, outcome, language); }});
-    }
+    AddInPictureLanguages(pages, fmt::format("result-{}", outcome.name),
+                          [&outcome](Node& root, LocalizedLanguage language) {
+                            BuildResult(root, outcome, language);
+                          });
   }
 }
 

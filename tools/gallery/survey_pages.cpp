@@ -85,11 +85,9 @@ void BuildSurvey(Node& root, const Kind& kind, LocalizedLanguage language) {
 
 void AddSurveyPages(Pages& pages) {
   for (const Kind& kind : kKinds) {
-    for (const LocalizedLanguage language :
-         {LocalizedLanguage::English, LocalizedLanguage::German, LocalizedLanguage::Japanese}) {
-      pages.push_back({fmt::format("survey-{}-{}", kind.name, services::LanguageName(language)),
-                       [&kind, language](Node& root) { BuildSurvey(root, kind, language); }});
-    }
+    AddInPictureLanguages(
+        pages, fmt::format("survey-{}", kind.name),
+        [&kind](Node& root, LocalizedLanguage language) { BuildSurvey(root, kind, language); });
   }
 }
 
