@@ -55,10 +55,21 @@ std::vector<std::function<void()>> MainScenePreparations() {
   }};
 }
 
+namespace {
+
+// The screens that the home menu opens, each on its own canvas over the home canvas.
+screens::CanvasMenuGameplay::MenuScreens BuildMenuScreens(Node& root) {
+  screens::CanvasMenuGameplay::MenuScreens screens;
+  (void)root;
+  return screens;
+}
+
+}  // namespace
+
 void BuildMainScene(Node& root) {
   gameplay::BuildGameplayWorld(root);
   heldSheets->atlases.clear();
-  screens::BuildHomeCanvas(root);
+  screens::BuildHomeCanvas(root, BuildMenuScreens(root));
   screens::BuildUpdateFileText(AddCanvas(root, "Notices"));
 }
 
