@@ -146,6 +146,8 @@ void SurveyManager::StartSurvey(Callback callback) {
   surveyFinishCallback = std::move(callback);
   analyticsEventSent = false;
   analyticsDictionary.clear();
+  // Passed once it has been asked: a player who quit in the middle is not asked a second time.
+  SetPassSurvey(true);
   _activePageInd = 0;
   InitPage();
 }
@@ -200,7 +202,6 @@ void SurveyManager::SendAnalyticsEvent(const Callback& onSendEventComplete) {
     GameSystem::Log("The survey answers were reported already", LogLevel::Warning);
   } else {
     analyticsEventSent = true;
-    SetPassSurvey(true);
     AnalyticsManager::SendUserInfoSurveyEvent(analyticsDictionary);
   }
   if (onSendEventComplete) onSendEventComplete();

@@ -15,8 +15,8 @@ namespace purrlo::services {
 
 // The one-time questionnaire about the player, asked while the first scene loads the game behind
 // it. Remote configuration turns it on and words it; the manager shows a welcome, a prompt, one
-// page for each question and a thank-you, and reports the answers once, after which it is never
-// asked again.
+// page for each question and a thank-you, and reports the answers once. It is asked once only,
+// even of a player who leaves it unfinished.
 class SurveyManager : public core::SceneInstance<SurveyManager> {
  public:
   using Callback = std::function<void()>;
@@ -52,7 +52,8 @@ class SurveyManager : public core::SceneInstance<SurveyManager> {
   static const SurveyRemoteData* SurveyData();
 
   bool IsSurveyEnabled() const;
-  // Shows the first page; `callback` runs once the last has ended and the answers are reported.
+  // Shows the first page and marks the survey passed; `callback` runs once the last page has
+  // ended and the answers are reported.
   void StartSurvey(Callback callback);
 
   const Answers& RecordedAnswers() const { return analyticsDictionary; }

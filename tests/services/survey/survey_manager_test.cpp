@@ -110,12 +110,14 @@ class AnEnabledSurvey : public testing::Test, public SurveyScene {
 TEST_F(AnEnabledSurvey, ShowsItsPagesInOrderAndReportsTheAnswersOnceAtTheEnd) {
   int finished = 0;
   manager->StartSurvey([&finished] { ++finished; });
+  // Asked is passed, so that a player who quits now is not asked again.
+  EXPECT_TRUE(SurveyManager::IsSurveyPassed());
   EndAutomaticPage();
   EndAutomaticPage();
   Answer("age", "18_to_29");
   Answer("cats_at_home", SurveyManager::DECLINE_BTN_ID);
   Answer("age", "under_18");
-  EXPECT_FALSE(SurveyManager::IsSurveyPassed()) << "passed before the thank-you has ended";
+  EXPECT_THAT(UserInfoReports(), testing::IsEmpty()) << "reported before the thank-you has ended";
   EndAutomaticPage();
 
   ASSERT_EQ(view->pages.size(), 6u);
