@@ -1,5 +1,7 @@
-// A player who has enjoyed three songs is asked for stars on the way home: puts it off once, and
-// another time rates fully and is taken to the store.
+// A player who comes home after songs is asked for stars after the third: "later" puts the
+// question off for nine more songs and a second "later" for good; five stars lead to the store
+// and end the asking; fewer stars ask for a few words, and the question comes back three songs
+// on. The game is quit and started again between the askings, and remembers each answer.
 
 #include <gmock/gmock.h>
 
@@ -22,7 +24,9 @@ using testing::IsEmpty;
 
 // Longer than any song.
 constexpr double kSongSeconds = 120;
+// Longer than a pop-up takes to come in or go.
 constexpr double kTransitionSeconds = 0.5;
+constexpr const char* kStorePage = "market://details?id=games.purrlo.cats";
 
 class RatingStory : public testing::Test {
  protected:
@@ -32,18 +36,28 @@ class RatingStory : public testing::Test {
     EXPECT_TRUE(game.WaitFor(GameState::ActionPhase, 10));
   }
 
-  // Each song to the result and back home, where the question comes up after the third.
-  void PlayThreeSongs() {
-    for (int song = 1; song <= 3; ++song) {
-      EXPECT_FALSE(game.IsShown("Rate")) << song;
+  // Each song played to its result and back home; the question must not come before the last.
+  void PlaySongsHome(int songs) {
+    for (int song = 1; song <= songs; ++song) {
+      ASSERT_FALSE(IsAsked()) << "asked after " << song - 1 << " of " << songs << " songs";
       game.PlayWell();
       ASSERT_TRUE(game.WaitFor(GameState::Complete, kSongSeconds)) << NameOf(game.State());
       game.LetGo();
       ASSERT_TRUE(driver::BackHome(game));
       game.Wait(kTransitionSeconds);
     }
-    ASSERT_TRUE(game.IsTappable("Rate"));
-    EXPECT_EQ(RateManager::RecordCount(), 0);
+  }
+
+  bool IsAsked() const { return game.IsTappable("Rate"); }
+
+  void Answer(std::string_view button) {
+    ASSERT_TRUE(game.TapWhenShown(button));
+    game.Wait(kTransitionSeconds);
+  }
+
+  void Restart() {
+    game.Restart();
+    ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 10));
   }
 
   Story game;
@@ -51,24 +65,55 @@ class RatingStory : public testing::Test {
   Scope listening;
 };
 
-TEST_F(RatingStory, LaterClosesTheQuestionAndTheNextSongStartsUnderTheThumbs) {
-  PlayThreeSongs();
-  ASSERT_TRUE(game.TapWhenShown("Skip"));
-  game.Wait(kTransitionSeconds);
+TEST_F(RatingStory, LaterAsksAgainNineSongsOnAndASecondLaterNeverAgain) {
+  PlaySongsHome(3);
+  ASSERT_TRUE(IsAsked());
+  EXPECT_EQ(game.ShownText("StarCount"), "5");
+  Answer("Skip");
   EXPECT_FALSE(game.IsShown("Rate"));
-  EXPECT_EQ(RateManager::SkipCount(), 1);
+
+  Restart();
+  PlaySongsHome(9);
+  ASSERT_TRUE(IsAsked());
+  Answer("Skip");
+
+  Restart();
+  PlaySongsHome(9);
+  EXPECT_FALSE(IsAsked());
   EXPECT_THAT(opened, IsEmpty());
-  game.PlayWell();
-  EXPECT_TRUE(game.WaitFor(GameState::Playing, 10)) << NameOf(game.State());
 }
 
-TEST_F(RatingStory, FiveStarsTakeThePlayerToTheStorePage) {
-  PlayThreeSongs();
-  ASSERT_TRUE(game.TapWhenShown("Rate"));
-  game.Wait(kTransitionSeconds);
+TEST_F(RatingStory, FiveStarsLeadToTheStorePageAndTheQuestionNeverComesBack) {
+  PlaySongsHome(3);
+  ASSERT_TRUE(IsAsked());
+  Answer("Rate");
   EXPECT_FALSE(game.IsShown("Rate"));
-  EXPECT_THAT(opened, ElementsAre("market://details?id=games.purrlo.cats"));
+  EXPECT_THAT(opened, ElementsAre(kStorePage));
+
+  Restart();
+  PlaySongsHome(3);
+  EXPECT_FALSE(IsAsked());
+  // Not a "later": nine songs would not bring it back either.
   EXPECT_EQ(RateManager::SkipCount(), RateManager::maxSkipCount);
+  EXPECT_THAT(opened, ElementsAre(kStorePage));
+}
+
+TEST_F(RatingStory, FewerStarsAskForAFewWordsAndTheQuestionComesBackThreeSongsOn) {
+  PlaySongsHome(3);
+  ASSERT_TRUE(IsAsked());
+  game.Tap("Star3");
+  EXPECT_EQ(game.ShownText("StarCount"), "3");
+  Answer("Rate");
+  EXPECT_FALSE(game.IsShown("Rate"));
+  ASSERT_TRUE(game.TapWhenShown("TextField"));
+  game.Type("More songs about fish, please");
+  Answer("Send");
+  EXPECT_FALSE(game.IsShown("Send"));
+  EXPECT_THAT(opened, IsEmpty());
+
+  Restart();
+  PlaySongsHome(3);
+  EXPECT_TRUE(IsAsked());
 }
 
 }  // namespace
