@@ -34,6 +34,7 @@ constexpr float kHeaderHeight = 112;
 constexpr float kHeaderIcon = 72;
 constexpr float kHeaderText = 56;
 constexpr float kRuleHeight = 6;
+constexpr Color kRuleColor = kit::kInk.WithAlpha(0.12f);
 constexpr float kHintHeight = 120;
 constexpr float kRowSpacing = 18;
 // How far below its place the card waits, hidden.
@@ -122,6 +123,11 @@ TopBar BuildTopBar(Node& canvas) {
   return {topArea, {&back, &home}};
 }
 
+// Between the list and what names it or explains it.
+void AddRule(Node& card) {
+  kit::AddRow(card, "Rule", kRuleHeight).Add<Image>(kRuleColor);
+}
+
 struct Card {
   Node& node;
   ScrollView& list;
@@ -146,13 +152,14 @@ Card BuildCard(Node& canvas) {
   folderText.Rect().Fill({.left = kHeaderIcon + 32, .right = 8});
   services::LocalizedText& folderName = kit::AddText(folderText, "", LeftOnPaper(kHeaderText));
 
-  kit::AddRow(card, "Rule", kRuleHeight).Add<Image>(kit::kInk.WithAlpha(0.12f));
+  AddRule(card);
 
   Node& listArea = card.AddChild("Rows");
   listArea.Add<StackItem>(StackItem::Options{.weight = 1});
   ScrollView& list = AddScrollView(listArea, "List", kVertical);
   list.ends = ScrollView::Ends::Clamped;
 
+  AddRule(card);
   Node& hint = kit::AddRow(card, "Hint", kHintHeight);
   kit::AddText(hint, kHintKey, kit::SoftOnPaper(kit::kSmallestText), {.left = 16, .right = 16});
   return {card, list, folderName};
