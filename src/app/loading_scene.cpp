@@ -10,6 +10,7 @@
 #include "screens/home/home_layout.h"
 #include "screens/loading/loading_layout.h"
 #include "screens/popups/update_file_text_layout.h"
+#include "screens/songs/file_browser_layout.h"
 #include "screens/survey/survey_layout.h"
 #include "services/survey/survey_manager.h"
 
@@ -60,7 +61,12 @@ namespace {
 // The screens that the home menu opens, each on its own canvas over the home canvas.
 screens::CanvasMenuGameplay::MenuScreens BuildMenuScreens(Node& root) {
   screens::CanvasMenuGameplay::MenuScreens screens;
-  (void)root;
+
+  const Ref<screens::FileBrowser> fileBrowser = screens::BuildFileBrowser(root);
+  screens.fileBrowser = [fileBrowser] {
+    if (fileBrowser) fileBrowser->Show();
+  };
+
   return screens;
 }
 

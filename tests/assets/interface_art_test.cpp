@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kGlyphs[] = {
     "ui/gear",       "ui/pause",   "ui/play",  "ui/house", "ui/replay", "ui/next",
     "ui/music",      "ui/video",   "ui/close", "ui/back",  "ui/lock",   "ui/gift",
-    "ui/heart_plus", "ui/palette", "ui/skins", "ui/tower",
+    "ui/heart_plus", "ui/palette", "ui/skins", "ui/tower", "ui/folder", "ui/arrow_up",
 };
 
 // The opacity of the sprite's texel at a point in design pixels from its pivot, y up.

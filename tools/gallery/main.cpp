@@ -39,6 +39,7 @@ Pages AllPages() {
   AddInterruptPages(pages);
   AddResultPages(pages);
   AddSurveyPages(pages);
+  AddFileBrowserPages(pages);
   AddTutorialPages(pages);
   return pages;
 }

@@ -39,6 +39,7 @@ void AddCatPages(Pages& pages);
 void AddPlayCatPages(Pages& pages);
 void AddEffectPages(Pages& pages);
 void AddFallingPages(Pages& pages);
+void AddFileBrowserPages(Pages& pages);
 void AddFoodPages(Pages& pages);
 void AddGameplayPages(Pages& pages);
 void AddHudPages(Pages& pages);

@@ -1,0 +1,171 @@
+// A player in admin mode imports a song of their own, a MIDI file with its MP3 beside it, through
+// the system's file picker and through the game's folder browser, and plays it; a MIDI file that
+// is not one gives the error notice, and the song before it stays.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "catalogue/song_manager.h"
+#include "core/popups/popup_manager.h"
+#include "core/settings/setting_manager.h"
+#include "core/states/states_manager.h"
+#include "driver/play_setup.h"
+#include "driver/visible_nodes.h"
+#include "engine/base/enum_names.h"
+#include "engine/desktop/file_picker.h"
+#include "engine/storage/data_folder.h"
+#include "engine/text/translations.h"
+#include "gameplay/score/scores_manager.h"
+#include "notes/song/song_player.h"
+#include "screens/home/canvas_menu_gameplay.h"
+#include "support/story.h"
+
+namespace purrlo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using catalogue::SongManager;
+using core::GameState;
+using core::SettingManager;
+using core::SettingName;
+
+// Far enough into the song for the start delay to have passed and the first notes to be eaten.
+constexpr double kIntoTheSongSeconds = 8;
+constexpr double kLoadSeconds = 10;
+
+fs::path Packaged(const std::string& file) {
+  return fs::path(PURRLO_SOURCE_DIR) / "assets" / file;
+}
+
+// Until the song screen is in the game, this does what it will do with an imported song, and what
+// its Play button then does: the song becomes current and loads, and the game goes home to play
+// it, or the error notice shows.
+class SongScreenStandIn {
+ public:
+  SongScreenStandIn() {
+    SongManager::onSongImported.Listen(listening_, [](const core::SongInfo& song) { Play(song); });
+  }
+
+ private:
+  static void Play(const core::SongInfo& imported) {
+    catalogue::SongRef song;
+    for (const catalogue::SongRef& local : SongManager::GetLocalSongs()) {
+      if (local->id == imported.id) song = local;
+    }
+    SongManager::SetCurrentSong(song);
+    SongManager::LoadSongForPlaying(
+        song,
+        [](bool isLoaded) {
+          if (!isLoaded) {
+            core::PopupManager::ShowErrorWithTranslation("title_error",
+                                                         "message_download_song_error");
+            return;
+          }
+          core::StatesManager::Instance()->ChangeToHome(false);
+        },
+        false, true);
+  }
+
+  Scope listening_;
+};
+
+class ImportStory : public testing::Test {
+ protected:
+  ImportStory() {
+    driver::PassTheIntroductions();
+    EXPECT_TRUE(game.WaitFor(GameState::ActionPhase, 10));
+    SettingManager::SetBool(SettingName::AdminMode, true);
+    earlierSong = SongManager::GetCurrentSong()->id;
+  }
+
+  // The player's own folder, in the storage that the game can browse.
+  fs::path Folder() const { return DataFolder::Root() / "Music" / "Cats"; }
+
+  fs::path PutSong(const std::string& name, const fs::path& chart) const {
+    fs::create_directories(Folder());
+    const fs::path midi = Folder() / (name + ".mid");
+    fs::copy_file(chart, midi);
+    fs::copy_file(Packaged("audio/songs/ode_to_joy.mp3"), Folder() / (name + ".mp3"));
+    return midi;
+  }
+
+  // The song screen's import row.
+  void OpenTheImport() {
+    // Until the song screen is in the game; then: "Songs", its local tab, and "ImportSong".
+    screens::CanvasMenuGameplay::Instance()->ShowFileBrowser();
+  }
+
+  // From the storage roots to the song file, a row at a time.
+  void BrowseTo(const fs::path& file) {
+    ASSERT_TRUE(game.TapWhenShown(DataFolder::Root().string()));
+    ASSERT_TRUE(game.TapWhenShown((DataFolder::Root() / "Music").string()));
+    ASSERT_TRUE(game.TapWhenShown(Folder().string()));
+    ASSERT_TRUE(game.TapWhenShown(file.string()));
+  }
+
+  // The song screen closes on the way home.
+  void PlaysTheImportedSong(const fs::path& midi) {
+    ASSERT_TRUE(game.WaitFor(GameState::Home, kLoadSeconds)) << NameOf(game.State());
+    ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 1)) << NameOf(game.State());
+    const catalogue::SongRef song = SongManager::GetCurrentSong();
+    EXPECT_TRUE(song->isLocal);
+    EXPECT_EQ(song->fileData, midi.string());
+    EXPECT_EQ(song->name, "Purr Song #");
+
+    game.PlayWell();
+    ASSERT_TRUE(game.WaitFor(GameState::Playing, 10)) << NameOf(game.State());
+    game.Wait(kIntoTheSongSeconds);
+    EXPECT_GT(notes::SongPlayer::Instance()->GetSongTime(), 1);
+    EXPECT_GT(gameplay::ScoresManager::Instance()->Score(), 0);
+  }
+
+  static bool Reads(const std::string& text) {
+    const std::vector<driver::VisibleNode> nodes = driver::ListVisibleNodes();
+    return std::ranges::any_of(nodes,
+                               [&](const driver::VisibleNode& node) { return node.text == text; });
+  }
+
+  Story game;
+  std::string earlierSong;
+  const SongScreenStandIn songScreen;
+};
+
+TEST_F(ImportStory, ASongPickedInTheSystemsPickerPlays) {
+  const fs::path midi = PutSong("Purr Song", Packaged("Midi/ode_to_joy.mid"));
+  FilePicker::AnswerNextWith({FilePick::Outcome::Picked, midi});
+  OpenTheImport();
+  PlaysTheImportedSong(midi);
+}
+
+TEST_F(ImportStory, ASongFoundInTheGamesBrowserPlays) {
+  SettingManager::SetBool(SettingName::NativeFileBrowser, false);
+  const fs::path midi = PutSong("Purr Song", Packaged("Midi/ode_to_joy.mid"));
+  OpenTheImport();
+  BrowseTo(midi);
+  PlaysTheImportedSong(midi);
+}
+
+// Where the machine has no picker, the game's browser stands in for it.
+TEST_F(ImportStory, AMidiFileThatIsNotOneGivesTheErrorNoticeAndTheSongBeforeItStays) {
+  const fs::path broken = Folder() / "Broken.txt";
+  fs::create_directories(Folder());
+  std::ofstream(broken) << "not a song at all";
+  const fs::path midi = PutSong("Purr Song", broken);
+  OpenTheImport();
+  BrowseTo(midi);
+
+  ASSERT_TRUE(game.WaitUntil(
+      [] { return Reads(*Translations::Find("message_download_song_error")); }, kLoadSeconds));
+  ASSERT_TRUE(game.TapWhenShown("OK"));
+  EXPECT_EQ(SongManager::GetCurrentSong()->id, earlierSong);
+  game.PlayWell();
+  EXPECT_TRUE(game.WaitFor(GameState::Playing, 10)) << NameOf(game.State());
+}
+
+}  // namespace
+}  // namespace purrlo::test
