@@ -15,7 +15,8 @@ namespace purrlo::test {
 class Story : public TestGame {
  public:
   Story() : Story(EngineSetup()) {}
-  explicit Story(EngineSetup engine) : TestGame(std::move(engine)) {}
+  explicit Story(EngineSetup engine, int framesPerSecond = 60)
+      : TestGame(std::move(engine), framesPerSecond) {}
 
   // Both thumbs on the cats, steering them under the food, from the next frame on.
   void PlayWell();

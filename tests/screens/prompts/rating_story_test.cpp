@@ -26,6 +26,12 @@ using testing::IsEmpty;
 constexpr double kSongSeconds = 120;
 // Longer than a pop-up takes to come in or go.
 constexpr double kTransitionSeconds = 0.5;
+// The stories play 33 whole songs: under the sanitizers, at fewer frames a second.
+#ifdef PURRLO_SANITIZED
+constexpr int kFramesPerSecond = 20;
+#else
+constexpr int kFramesPerSecond = 60;
+#endif
 constexpr const char* kStorePage = "market://details?id=games.purrlo.cats";
 
 class RatingStory : public testing::Test {
@@ -60,7 +66,7 @@ class RatingStory : public testing::Test {
     ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 10));
   }
 
-  Story game;
+  Story game{EngineSetup(), kFramesPerSecond};
   std::vector<std::string> opened;
   Scope listening;
 };
