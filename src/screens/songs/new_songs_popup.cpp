@@ -50,6 +50,8 @@ void NewSongsPopup::OnCreate() {
 void NewSongsPopup::Show(Callback onShown, Callback onClosed) {
   Popup::Show(std::move(onShown), std::move(onClosed));
   SetVisible(true);
+  // The song list switches previews off as it closes, and the window plays them as the list does.
+  PreviewManager::SetEnable(true);
   listItemData.clear();
   for (const SongRef& song : SongManager::GetNewSongs()) {
     if (SongManager::IsSongVisible(*song)) listItemData.push_back(song);
@@ -68,6 +70,7 @@ void NewSongsPopup::Hide() {
   Popup::Hide();
   if (core::StatesManager* states = core::StatesManager::Instance()) states->ChangeToHome(true);
   PreviewManager::StopPreview(false, PreviewManager::kFadeOutSeconds);
+  PreviewManager::SetEnable(false);
 }
 
 // With every badge cleared, nothing is chosen.
