@@ -47,6 +47,8 @@ core::TabButton& BuildCategoryTab(Node& parent) {
                     .right = kLabelRight});
   TextStyle style = kit::OnPaper(core::TabButton::SIZE_TEXT_UNSELECTED);
   style.align = anchor::kLeft;
+  // A name is short: it shrinks to fit its tab rather than break.
+  style.wraps = false;
   services::LocalizedText& label = kit::AddText(name, "", style);
 
   core::NotificationCount& badge = kit::BuildBadge(tab, core::NotificationType::SongCategory);

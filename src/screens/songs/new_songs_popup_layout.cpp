@@ -14,7 +14,8 @@ constexpr float kSideMargin = 40;
 // Enough for three rows and a half, so that the list shows that it goes on.
 constexpr float kListHeight = 790;
 constexpr float kRowSpacing = 16;
-constexpr Insets kListPadding{.top = 8, .bottom = 8};
+// Room above the first row for its "new" tag.
+constexpr Insets kListPadding{.top = 24, .bottom = 8};
 constexpr Vec2 kCloseSize{360, kit::kButtonHeight};
 
 }  // namespace

@@ -48,11 +48,12 @@ constexpr float kDetailsBottom = 26;
 constexpr float kDetailsText = 40;
 constexpr float kDetailsGap = 14;
 constexpr float kStarSize = 46;
-constexpr Vec2 kBarSize{200, 30};
+constexpr Vec2 kBarSize{220, 30};
+constexpr float kProgressNoteSize = 44;
 constexpr float kBarRim = 5;
-// The "new" ribbon hangs over the top left corner.
+// The "new" tag stands on the card's top edge, above the disc.
 constexpr Vec2 kBadgeSize{140, 58};
-constexpr Vec2 kBadgeOverhang{-14, 20};
+constexpr Vec2 kBadgeOverhang{kSide - 8, 20};
 constexpr float kBadgeText = 36;
 
 constexpr const char* kLevelEasy = "ui/level_easy";
@@ -164,9 +165,12 @@ struct Progress {
   Image& fill;
 };
 
-// A lilac bar that fills as the preview comes, with a word on what it is.
+// A lilac bar that fills as the preview comes, after a note that says what is coming.
 Progress AddProgress(Node& details) {
   Node& group = AddDetailsGroup(details, "PreviewProgress");
+  Node& note = group.AddChild("Note");
+  note.Add<StackItem>(StackItem::Options{.size = {kProgressNoteSize, kDetailsHeight}});
+  note.Add<Image>("ui/music", kit::kLilac).keepsAspect = true;
   Node& slot = group.AddChild("BarSlot");
   slot.Add<StackItem>(StackItem::Options{.size = {kBarSize.x, kDetailsHeight}});
   Node& bar = AddAt(slot, "Bar", anchor::kCenter, {0, 0}, kBarSize);
@@ -178,11 +182,6 @@ Progress AddProgress(Node& details) {
   filled.Rect().Fill(Insets::All(kBarRim));
   Image& fill = filled.Add<Image>("ui/pill", kit::kLilac);
   fill.fill = 0;
-  Node& words = group.AddChild("Words");
-  words.Add<StackItem>(StackItem::Options{.size = {0, kDetailsHeight}});
-  TextStyle style = kit::SoftOnPaper(kit::kSmallestText);
-  style.wraps = false;
-  words.Add<services::LocalizedText>(words.Add<Label>("", style), "song_preview_loading");
   return {group, fill};
 }
 
