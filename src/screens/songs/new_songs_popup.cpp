@@ -6,6 +6,7 @@
 #include "catalogue/song_manager.h"
 #include "core/badges/notification_count.h"
 #include "core/popups/popup_manager.h"
+#include "core/sound/sound_manager.h"
 #include "core/states/states_manager.h"
 #include "engine/motion/tweening.h"
 #include "screens/songs/song_list_focus.h"
@@ -52,6 +53,7 @@ void NewSongsPopup::Show(Callback onShown, Callback onClosed) {
   SetVisible(true);
   // The song list switches previews off as it closes, and the window plays them as the list does.
   PreviewManager::SetEnable(true);
+  core::SoundManager::PlayNewSongSfx();
   listItemData.clear();
   for (const SongRef& song : SongManager::GetNewSongs()) {
     if (SongManager::IsSongVisible(*song)) listItemData.push_back(song);
