@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/reported_facts.h"
 #include "catalogue/downloads/download_manager.h"
 #include "catalogue/previews/preview_manager.h"
 #include "catalogue/scores_manager.h"
 #include "catalogue/song_manager.h"
+#include "core/badges/notification_counter.h"
 #include "core/game_system.h"
 #include "core/settings/setting_manager.h"
 #include "core/states/states_manager.h"
@@ -109,6 +111,8 @@ void LoadSongs() {
 
 void BuildManagers(Node& root) {
   KeepData();
+  // The tabs' badges count the new songs as the game does.
+  core::NotificationCounter::Use(std::make_unique<app::BadgeCounts>());
   meta::ShopManager::Initialize();
   Node& managers = root.AddChild("Managers");
   managers.Add<core::GameSystem>();

@@ -59,6 +59,7 @@ void NewSongsPopup::Show(Callback onShown, Callback onClosed) {
     if (SongManager::IsSongVisible(*song)) listItemData.push_back(song);
   }
   listSong_->Reload();
+  parts_.emptyNotice.SetActive(listItemData.empty());
   selectedSong = nullptr;
   Ref<NewSongsPopup> popup = *this;
   tween::After(*this, kFocusDelay, [popup] {

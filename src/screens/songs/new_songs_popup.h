@@ -33,6 +33,8 @@ class NewSongsPopup : public core::Popup {
     std::function<SongItemView&(Node& parent)> songCell;
     // Fades the window out while a song downloads behind the download pop-up.
     Group& canvasGroup;
+    // Says that there is nothing new, in place of an empty list.
+    Node& emptyNotice;
   };
 
   explicit NewSongsPopup(Parts parts);

@@ -4,6 +4,7 @@
 #include "screens/kit/button.h"
 #include "screens/kit/dialog.h"
 #include "screens/kit/look.h"
+#include "screens/kit/text.h"
 #include "screens/songs/song_item_layout.h"
 
 namespace purrlo::screens {
@@ -32,6 +33,9 @@ NewSongsPopup& BuildNewSongsPopup(Node& popupManagerNode) {
   Node& songs = dialog.body.AddChild("Songs");
   songs.Add<StackItem>(StackItem::Options{.size = {0, kListHeight}});
   ScrollView& list = AddScrollView(songs, "List", kVertical);
+  services::LocalizedText& none = kit::AddText(
+      songs, "new_songs_none", kit::SoftOnPaper(kit::kBodyText), Insets::All(kit::kDialogPadding));
+  none.GetNode().SetName("NoNewSongs");
 
   Node& buttons = kit::AddButtonRow(dialog.body);
   core::ButtonExtended& close = kit::AddButton(
@@ -46,6 +50,7 @@ NewSongsPopup& BuildNewSongsPopup(Node& popupManagerNode) {
       .listSpacing = kRowSpacing,
       .songCell = BuildSongItem,
       .canvasGroup = canvasGroup,
+      .emptyNotice = none.GetNode(),
   });
   close.OnClick.Listen(popup, [&popup](core::ButtonID) { popup.Hide(); });
   dialog.backdrop.OnClick.Listen(popup, [&popup] { popup.OnBackgroundClick(); });

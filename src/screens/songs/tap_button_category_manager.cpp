@@ -150,9 +150,10 @@ Routine TapButtonCategoryManager::FitWidthNextFrame(Ref<TapButtonCategoryManager
     width += tab->GetNode().Rect().Size().x;
     ++shown;
   }
-  // The row lays its tabs out with gaps, which belong to its width too.
-  if (const auto* stack = row->contentScrollView_->Get<Stack>(); stack != nullptr && shown > 1) {
+  // The row lays its tabs out with gaps and room at its ends, which belong to its width too.
+  if (const auto* stack = row->contentScrollView_->Get<Stack>(); stack != nullptr && shown > 0) {
     width += stack->options.spacing * static_cast<float>(shown - 1);
+    width += stack->options.padding.Total().x;
   }
   const float widest = row->fullSizeRect_->Rect().Size().x;
   row->GetNode().Rect().SetWidth(std::min(width, widest));
