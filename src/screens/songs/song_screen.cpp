@@ -5,14 +5,12 @@
 
 #include "catalogue/previews/preview_manager.h"
 #include "catalogue/song_manager.h"
-#include "core/popups/popup_manager.h"
 #include "core/settings/setting_manager.h"
 #include "core/states/states_manager.h"
 #include "engine/desktop/file_picker.h"
 #include "engine/motion/tweening.h"
 #include "notes/spawner/eatable_generator2.h"
 #include "screens/songs/song_list_focus.h"
-#include "screens/songs/song_unlocking.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/links/deep_link_manager.h"
@@ -30,8 +28,6 @@ using services::AnalyticsManager;
 
 constexpr int kSongKind = 0;
 constexpr int kImportKind = 1;
-constexpr std::string_view kAds = "Ads";
-constexpr std::string_view kCurrency = "Currency";
 
 const SongList& ListOf(std::string_view category) {
   static const SongList kNone;
@@ -211,21 +207,6 @@ void SongScreen::OnSongImported(const core::SongInfo& song) {
   if (imported != local.end()) SongManager::SelectSong(*imported, SongManager::CategoryLocal());
 }
 
-void SongScreen::OnDeepLinkSong(const core::SongInfo& song) {
-  const SongRef linked = SongManager::GetSongById(song.id);
-  if (!linked) return;
-  SongManager::SetCurrentSong(linked);
-  Ref<SongScreen> screen = *this;
-  SongManager::LoadSongForPlaying(
-      linked,
-      [screen](bool isLoaded) {
-        if (!isLoaded || !screen) return;
-        ChangeToHome(true);
-        screen->Hide();
-      },
-      false, true);
-}
-
 void SongScreen::OnCategoryChanged(const std::string& category) {
   selectedCategory = category;
   const SongList& list = ListOf(category);
@@ -312,75 +293,6 @@ void SongScreen::FillCell(Node& cell, int row) {
 
 void SongScreen::OnSongItemClick(SongItemView& cell) {
   SongManager::SelectSong(cell.Song(), selectedCategory);
-}
-
-// Playing and unlocking.
-
-void SongScreen::PlaySong(const SongRef& song) {
-  if (!song) return;
-  AnalyticsManager::SetSongInfo(*song);
-  AnalyticsManager::SongClick();
-  if (SongManager::IsPlayable(*song)) {
-    LoadSong(song);
-    return;
-  }
-  if (!catalogue::IsAvailable(*song)) {
-    if (core::SettingManager::GetBool(core::SettingName::AdminMode)) {
-      LoadSong(song);
-    } else {
-      core::PopupManager::ShowErrorWithoutTranslation("Sorry",
-                                                      "This not is not available for playing");
-    }
-    return;
-  }
-  if (song->unlockType == kAds) UnlockSongByAd(song);
-  if (song->unlockType == kCurrency) UnlockSongByCurrency(song);
-}
-
-void SongScreen::UnlockSongByAd(const SongRef& song) {
-  Ref<SongScreen> screen = *this;
-  song_unlocking::UnlockSongByAd(
-      song,
-      [screen, id = song->id](int progress) {
-        if (screen) screen->UpdateCells(id, progress);
-      },
-      [screen, song] {
-        if (screen) screen->LoadSong(song);
-      });
-}
-
-void SongScreen::UnlockSongByCurrency(const SongRef& song) {
-  Ref<SongScreen> screen = *this;
-  song_unlocking::UnlockSongByCurrency(song, [screen, song] {
-    if (screen) screen->LoadSong(song);
-  });
-}
-
-void SongScreen::UpdateCells(const std::string& songId, int progress) {
-  for (const Ref<SongItemView>& cell : listSongItemViews) {
-    if (cell && cell->Song() && cell->Song()->id == songId) cell->UpdateUnlockProgress(progress);
-  }
-}
-
-void SongScreen::LoadSong(const SongRef& song) {
-  song_unlocking::PauseSongPlayer();
-  SongManager::SetCurrentSong(song);
-  Ref<SongScreen> screen = *this;
-  SongManager::LoadSongForPlaying(
-      song,
-      [screen](bool isLoaded) {
-        if (screen) screen->OnSongLoaded(isLoaded);
-      },
-      false, true);
-}
-
-void SongScreen::OnSongLoaded(bool isLoaded) {
-  if (!isLoaded) {
-    core::PopupManager::ShowErrorWithTranslation("title_error", "message_download_song_error");
-    return;
-  }
-  SongManager::SetSelectedCategory(selectedCategory);
-  HideUI();
 }
 
 }  // namespace purrlo::screens
