@@ -11,6 +11,7 @@
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/states/states_manager.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/draw/canvas.h"
 #include "meta/wallet/currency_manager.h"
 #include "notes/spawner/eatable_generator2.h"

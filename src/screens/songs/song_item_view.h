@@ -12,7 +12,6 @@
 #include "core/ui/flexible_size_ui.h"
 #include "core/ui/item_base_view.h"
 #include "core/ui/sprite_states.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/base/ref.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/button.h"
