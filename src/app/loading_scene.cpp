@@ -2,6 +2,7 @@
 
 #include "app/managers.h"
 #include "app/splash_scene.h"
+#include "core/popups/popup_manager.h"
 #include "engine/base/per_run.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/canvas.h"
@@ -11,6 +12,8 @@
 #include "screens/loading/loading_layout.h"
 #include "screens/popups/update_file_text_layout.h"
 #include "screens/songs/file_browser_layout.h"
+#include "screens/songs/new_songs_popup_layout.h"
+#include "screens/songs/song_screen_layout.h"
 #include "screens/survey/survey_layout.h"
 #include "services/survey/survey_manager.h"
 
@@ -58,9 +61,33 @@ std::vector<std::function<void()>> MainScenePreparations() {
 
 namespace {
 
+using Callback = screens::CanvasMenuGameplay::Callback;
+
+// The new songs' window is made for each showing, among the shared pop-ups, and goes when it
+// closes.
+void ShowNewSongsPopup(Callback onClosed) {
+  core::PopupManager* manager = core::PopupManager::Instance();
+  if (manager == nullptr) {
+    if (onClosed) onClosed();
+    return;
+  }
+  screens::NewSongsPopup& popup = Spawn(screens::BuildNewSongsPopup, manager->GetNode());
+  Ref<Node> node = popup.GetNode();
+  popup.Show({}, [onClosed = std::move(onClosed), node] {
+    if (onClosed) onClosed();
+    if (node) node->Destroy();
+  });
+}
+
 // The screens that the home menu opens, each on its own canvas over the home canvas.
 screens::CanvasMenuGameplay::MenuScreens BuildMenuScreens(Node& root) {
   screens::CanvasMenuGameplay::MenuScreens screens;
+
+  const Ref<screens::SongScreen> songScreen = screens::BuildSongScreen(root);
+  screens.songs = [songScreen](Callback onClosed) {
+    if (songScreen) songScreen->ShowAdsSongScreen(std::move(onClosed));
+  };
+  screens.newSongs = ShowNewSongsPopup;
 
   const Ref<screens::FileBrowser> fileBrowser = screens::BuildFileBrowser(root);
   screens.fileBrowser = [fileBrowser] {

@@ -44,6 +44,7 @@ bool WaitForState(Simulation& game, core::GameState state, double seconds) {
 void PassTheIntroductions() {
   Preferences::SetInt("TutorialPassed", 1);
   core::TutorialSteps::SetPassTutorial(core::TutorialID::Skins);
+  core::TutorialSteps::SetPassTutorial(core::TutorialID::Songs);
   Preferences::Save();
 }
 

@@ -38,6 +38,7 @@ Pages AllPages() {
   AddPromotionPages(pages);
   AddInterruptPages(pages);
   AddResultPages(pages);
+  AddSongPages(pages);
   AddSurveyPages(pages);
   AddFileBrowserPages(pages);
   AddTutorialPages(pages);

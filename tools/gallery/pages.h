@@ -50,6 +50,7 @@ void AddPropPages(Pages& pages);
 void AddPromotionPages(Pages& pages);
 void AddResultPages(Pages& pages);
 void AddRoomPages(Pages& pages);
+void AddSongPages(Pages& pages);
 void AddSurveyPages(Pages& pages);
 void AddTutorialPages(Pages& pages);
 void AddWidgetPages(Pages& pages);

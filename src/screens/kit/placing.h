@@ -13,6 +13,11 @@ inline Node& AddAt(Node& parent, std::string name, Vec2 anchor, Vec2 offset, Vec
   return node;
 }
 
+// A band across `parent` but for the margins at its sides, `height` high, `fromEdge` below the top
+// edge, or above the bottom edge when `edge` is anchor::kBottom.
+Node& AddBand(Node& parent, std::string name, Vec2 edge, float fromEdge, float height,
+              float left = 0, float right = 0);
+
 // A child of its own height in a column that a stack lays out.
 Node& AddRow(Node& column, std::string name, float height);
 

@@ -4,6 +4,7 @@
 #include "core/settings/setting_manager.h"
 #include "core/states/states_manager.h"
 #include "driver/play_setup.h"
+#include "screens/songs/new_songs_popup.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
@@ -23,16 +24,21 @@ class HomeMenu : public testing::Test {
   TestGame game;
 };
 
-// The new songs have no pop-up yet, so each tap's step ends as soon as it starts, and the queue
-// goes on with whatever follows.
-TEST_F(HomeMenu, TheAdminsTapsOnTheCoinsEndTheirNewSongsStepWhenThereIsNoPopUp) {
+// The admin's tap on the coins shows the new songs as a step of the home queue; the step ends when
+// the window is closed, and the window goes.
+TEST_F(HomeMenu, TheAdminsTapOnTheCoinsShowsTheNewSongsUntilTheyAreClosed) {
   core::SettingManager::SetBool(core::SettingName::AdminMode, true);
   game.Tap("CoinCounter");
   game.Wait(0.6);
-  game.Tap("CoinCounter");
-  game.Step();
+  EXPECT_EQ(driver::CurrentGameState(), NewSongs);
+  EXPECT_EQ(core::QueueManager::HomeQueueLength(), 1u);
+  ASSERT_NE(screens::NewSongsPopup::Instance(), nullptr);
+
+  game.Tap("Close");
+  game.Wait(0.6);
   EXPECT_EQ(core::QueueManager::HomeQueueLength(), 0u);
-  EXPECT_EQ(driver::CurrentGameState(), ActionPhase);
+  EXPECT_EQ(screens::NewSongsPopup::Instance(), nullptr);
+  EXPECT_TRUE(driver::WaitForState(game, ActionPhase, 2));
 }
 
 }  // namespace
