@@ -14,14 +14,16 @@
 #include "core/settings/setting_manager.h"
 #include "core/states/states_manager.h"
 #include "driver/play_setup.h"
+#include "driver/simulation.h"
 #include "driver/visible_nodes.h"
 #include "engine/base/enum_names.h"
 #include "engine/desktop/file_picker.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/data_folder.h"
 #include "engine/text/translations.h"
 #include "gameplay/score/scores_manager.h"
 #include "notes/song/song_player.h"
-#include "screens/home/canvas_menu_gameplay.h"
+#include "services/analytics/track_counter.h"
 #include "support/story.h"
 
 namespace purrlo::test {
@@ -42,42 +44,12 @@ fs::path Packaged(const std::string& file) {
   return fs::path(PURRLO_SOURCE_DIR) / "assets" / file;
 }
 
-// Until the song screen is in the game, this does what it will do with an imported song, and what
-// its Play button then does: the song becomes current and loads, and the game goes home to play
-// it, or the error notice shows.
-class SongScreenStandIn {
- public:
-  SongScreenStandIn() {
-    SongManager::onSongImported.Listen(listening_, [](const core::SongInfo& song) { Play(song); });
-  }
-
- private:
-  static void Play(const core::SongInfo& imported) {
-    catalogue::SongRef song;
-    for (const catalogue::SongRef& local : SongManager::GetLocalSongs()) {
-      if (local->id == imported.id) song = local;
-    }
-    SongManager::SetCurrentSong(song);
-    SongManager::LoadSongForPlaying(
-        song,
-        [](bool isLoaded) {
-          if (!isLoaded) {
-            core::PopupManager::ShowErrorWithTranslation("title_error",
-                                                         "message_download_song_error");
-            return;
-          }
-          core::StatesManager::Instance()->ChangeToHome(false);
-        },
-        false, true);
-  }
-
-  Scope listening_;
-};
-
 class ImportStory : public testing::Test {
  protected:
   ImportStory() {
     driver::PassTheIntroductions();
+    // A song played once brings the song list to the home menu.
+    services::TrackCounter::SetCounter(services::SongEvent::song_result, 1);
     EXPECT_TRUE(game.WaitFor(GameState::ActionPhase, 10));
     SettingManager::SetBool(SettingName::AdminMode, true);
     earlierSong = SongManager::GetCurrentSong()->id;
@@ -94,10 +66,25 @@ class ImportStory : public testing::Test {
     return midi;
   }
 
-  // The song screen's import row.
+  // The import row heads the song list's local category, which admin mode shows.
   void OpenTheImport() {
-    // Until the song screen is in the game; then: "Songs", its local tab, and "ImportSong".
-    screens::CanvasMenuGameplay::Instance()->ShowFileBrowser();
+    ASSERT_TRUE(game.TapWhenShown("Songs"));
+    if (game.WaitUntil([this] { return game.IsTappable("CloseButton"); }, 1)) {
+      game.Tap("CloseButton");
+    }
+    ScrollTheTabsToTheirEnd();
+    ASSERT_TRUE(game.TapWhenShown("Tab:" + SongManager::CategoryLocal()));
+    ASSERT_TRUE(game.TapWhenShown("ImportSong"));
+  }
+
+  // The admin's tabs reach past the screen's edge: a finger pushes their row to its end.
+  void ScrollTheTabsToTheirEnd() {
+    ASSERT_TRUE(game.WaitUntil([this] { return game.IsShown("Tab:Purrlocats"); }, 2));
+    const Box row = Scenes::Current().Find("SongScreen")->Find("Scroll")->Rect().OnScreen();
+    const float y = row.Center().y;
+    game.Drag(driver::FlipVertically({row.max.x - 20, y}),
+              driver::FlipVertically({row.min.x + 20, y}), 0.3);
+    game.Wait(1);
   }
 
   // From the storage roots to the song file, a row at a time.
@@ -108,8 +95,9 @@ class ImportStory : public testing::Test {
     ASSERT_TRUE(game.TapWhenShown(file.string()));
   }
 
-  // The song screen closes on the way home.
+  // The imported song is chosen in the list; its Play button closes the list on the way home.
   void PlaysTheImportedSong(const fs::path& midi) {
+    ASSERT_TRUE(game.TapWhenShown("Play"));
     ASSERT_TRUE(game.WaitFor(GameState::Home, kLoadSeconds)) << NameOf(game.State());
     ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 1)) << NameOf(game.State());
     const catalogue::SongRef song = SongManager::GetCurrentSong();
@@ -132,7 +120,6 @@ class ImportStory : public testing::Test {
 
   Story game;
   std::string earlierSong;
-  const SongScreenStandIn songScreen;
 };
 
 TEST_F(ImportStory, ASongPickedInTheSystemsPickerPlays) {
@@ -158,10 +145,20 @@ TEST_F(ImportStory, AMidiFileThatIsNotOneGivesTheErrorNoticeAndTheSongBeforeItSt
   const fs::path midi = PutSong("Purr Song", broken);
   OpenTheImport();
   BrowseTo(midi);
+  ASSERT_TRUE(game.TapWhenShown("Play"));
 
   ASSERT_TRUE(game.WaitUntil(
       [] { return Reads(*Translations::Find("message_download_song_error")); }, kLoadSeconds));
   ASSERT_TRUE(game.TapWhenShown("OK"));
+  EXPECT_EQ(SongManager::GetCurrentSong()->id, earlierSong);
+
+  // The song list stays open: back home, the earlier song plays.
+  game.Wait(1);
+  ASSERT_TRUE(game.TapWhenShown("Back"));
+  if (game.WaitUntil([this] { return game.IsTappable("CloseButton"); }, 1)) {
+    game.Tap("CloseButton");
+  }
+  ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 5)) << NameOf(game.State());
   EXPECT_EQ(SongManager::GetCurrentSong()->id, earlierSong);
   game.PlayWell();
   EXPECT_TRUE(game.WaitFor(GameState::Playing, 10)) << NameOf(game.State());
