@@ -10,6 +10,7 @@
 #include "screens/home/home_layout.h"
 #include "screens/loading/loading_layout.h"
 #include "screens/popups/update_file_text_layout.h"
+#include "screens/settings/settings_layout.h"
 #include "screens/survey/survey_layout.h"
 #include "services/survey/survey_manager.h"
 
@@ -57,10 +58,31 @@ std::vector<std::function<void()>> MainScenePreparations() {
 
 namespace {
 
+using MenuScreens = screens::CanvasMenuGameplay::MenuScreens;
+
+// A screen is made shown, so that it is made whole with the scene, and is hidden as the scene
+// starts, after every screen added before it.
+void HideAsTheSceneStarts(MenuScreens& screens, Node& node) {
+  screens.hideMenuScreens = [before = std::move(screens.hideMenuScreens), node = Ref<Node>(node)] {
+    if (before) before();
+    if (node) node->SetActive(false);
+  };
+}
+
 // The screens that the home menu opens, each on its own canvas over the home canvas.
-screens::CanvasMenuGameplay::MenuScreens BuildMenuScreens(Node& root) {
-  screens::CanvasMenuGameplay::MenuScreens screens;
-  (void)root;
+MenuScreens BuildMenuScreens(Node& root) {
+  MenuScreens screens;
+
+  screens::SettingsScreen& settingsScreen = screens::BuildSettingsScreen(root);
+  const Ref<screens::SettingsScreen> settings = settingsScreen;
+  screens.settings = [settings](std::function<void()> onClosed) {
+    if (settings) settings->ShowAdsSettingScreen(std::move(onClosed));
+  };
+  screens.takeTemporarySettings = [settings] {
+    if (settings) settings->LoadTemporarySettingsAsNewSettings();
+  };
+  HideAsTheSceneStarts(screens, settingsScreen.GetNode());
+
   return screens;
 }
 
