@@ -84,7 +84,8 @@ void SettingsScreen::OnDeactivate() {
 void SettingsScreen::WidenList() {
   const Canvas* canvas = GetNode().GetAbove<Canvas>();
   if (canvas == nullptr) return;
-  const float width = canvas->GetNode().Rect().Size().x;
+  // Whole units: a canvas of 1440 may measure a hair less.
+  const float width = std::round(canvas->GetNode().Rect().Size().x);
   if (width <= kListWidth) return;
   const float extra = std::floor((width - kListWidth) * 0.5f);
   parts_.listSettings.options.padding.left += extra;
