@@ -221,9 +221,9 @@ Card AddCard(Node& content, const Row& row, float height, float lineHeight, floa
 }
 
 // The control at the right of the top line.
-Node& AddControlPlace(Node& card, Vec2 size, float lineHeight) {
-  return kit::AddAt(card, "Control", anchor::kTopRight, {-kPadding, -(lineHeight - size.y) / 2},
-                    size);
+Node& AddControlPlace(Node& card, Vec2 size, float lineHeight, std::string name = "Control") {
+  return kit::AddAt(card, std::move(name), anchor::kTopRight,
+                    {-kPadding, -(lineHeight - size.y) / 2}, size);
 }
 
 float LineHeightOf(const Row& row) {
@@ -262,7 +262,9 @@ Built BuildSlider(Node& content, const Row& row) {
   const float height = kTopLine + kit::kSmallestControl + kSliderFoot;
   const Card card = AddCard(content, row, height, kTopLine, kValueWidth);
 
-  Node& valueNode = AddControlPlace(card.node, {kValueWidth, kTopLine}, kTopLine);
+  // Named after the setting, as "LatencyValue", for what reads it.
+  Node& valueNode = AddControlPlace(card.node, {kValueWidth, kTopLine}, kTopLine,
+                                    std::string(NameOf(row.setting)) + "Value");
   TextStyle valueStyle = kit::SoftOnPaper(kit::kBodyText);
   valueStyle.align = anchor::kRight;
   Label& value = valueNode.Add<Label>("", valueStyle);

@@ -26,11 +26,13 @@ class ToggleSetting;
 // and the admin-mode row switch it, and so does a hidden gesture, five times the sound switched on
 // at each of four places of the sensitivity slider.
 //
-// Its controls, by the names of their nodes: "Back" (the back key too), each row's control by its
+// Its controls, by the names of their nodes: "Back" (the back key too); each row's control by its
 // setting's name ("Sound", "TouchSensitivity", "Language", "Latency", "IsEndless", "AdminMode"
-// ...), a group's header by its title ("Developer", "Gameplay", "Cats"), "ResetSettings", "RateUs",
-// "Feedback", "PrivacyPolicy", "About", and in admin mode "SoundTest", "ClearData",
-// "AnimationTest" and, in the sound test, "ResetSounds".
+// and so on), a slider's number by that name and "Value" ("LatencyValue"), and an option of an
+// open list by the option's name ("German", "Pink"); a group's header by its title ("Developer",
+// "Gameplay", "Cats"); "ResetSettings", "RateUs", "Feedback", "PrivacyPolicy", "About"; in admin
+// mode "SoundTest", "ClearData" and "AnimationTest"; in the sound test "ResetSounds" and, for
+// each slot, "PlayHomeBG1", "LoadHomeBG1", "ResetHomeBG1" and so on.
 class SettingsScreen : public Component, public core::IBackPressListener {
  public:
   using Callback = std::function<void()>;

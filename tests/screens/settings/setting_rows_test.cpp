@@ -27,17 +27,16 @@ using core::SettingManager;
 using core::SettingName;
 using screens::LanguageDropdownSetting;
 using screens::SettingBase;
+using screens::SliderSetting;
+using screens::ToggleSetting;
 using services::LocalizedLanguage;
 using testing::Contains;
 using testing::HasSubstr;
-using screens::SliderSetting;
-using screens::ToggleSetting;
 
 class SettingRows : public testing::Test {
  protected:
   SettingRows() {
-    SettingBase::OnSettingChanged.Listen(listening,
-                                         [this](SettingName) { ++changesReported; });
+    SettingBase::OnSettingChanged.Listen(listening, [this](SettingName) { ++changesReported; });
   }
 
   SliderSetting& AddSlider(SettingName key, bool isInt, const Slider::Range& range) {
@@ -71,9 +70,8 @@ class SettingRows : public testing::Test {
       Node& node = canvas.AddChild("Row");
       Label& label = node.AddChild("Label").Add<Label>("", TextStyle{});
       const screens::kit::DropdownParts dropdown = screens::kit::AddDropdown(node, "Language");
-      return node.Add<LanguageDropdownSetting>(
-          SettingBase::Options{.key = SettingName::Language}, label, dropdown.dropdown,
-          dropdown.picture);
+      return node.Add<LanguageDropdownSetting>(SettingBase::Options{.key = SettingName::Language},
+                                               label, dropdown.dropdown, dropdown.picture);
     });
     engine.Step();
     return row;
