@@ -38,6 +38,7 @@ Pages AllPages() {
   AddPromotionPages(pages);
   AddInterruptPages(pages);
   AddResultPages(pages);
+  AddSettingsPages(pages);
   AddSurveyPages(pages);
   AddTutorialPages(pages);
   return pages;

@@ -48,6 +48,7 @@ void AddPopupPages(Pages& pages);
 void AddPropPages(Pages& pages);
 void AddPromotionPages(Pages& pages);
 void AddResultPages(Pages& pages);
+void AddSettingsPages(Pages& pages);
 void AddRoomPages(Pages& pages);
 void AddSurveyPages(Pages& pages);
 void AddTutorialPages(Pages& pages);

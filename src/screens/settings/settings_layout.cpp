@@ -143,7 +143,8 @@ SettingsScreen& BuildSettingsScreen(Node& root) {
   Node& views = frame.body.AddChild("Views");
   views.Rect().Fill({.bottom = kFootHeight});
   const ListView list = BuildList(views);
-  const AboutView about = BuildAboutView(views);
+  // The about view has the foot of the screen to itself.
+  const AboutView about = BuildAboutView(frame.body);
   const SoundTestView soundTest = BuildSoundTestView(views);
   const Foot foot = BuildFoot(frame.body);
 
@@ -154,7 +155,8 @@ SettingsScreen& BuildSettingsScreen(Node& root) {
       AddCardButton(general, "Feedback", "setting_feedback", "settings/chat", Tone::Navigation);
   auto& privacy =
       AddCardButton(general, "PrivacyPolicy", "setting_privacy", "settings/shield", Tone::Quiet);
-  auto& aboutButton = AddCardButton(general, "About", "about_title", "settings/info", Tone::Quiet);
+  auto& aboutButton =
+      AddCardButton(general, "About", "setting_about", "settings/info", Tone::Quiet);
 
   const bool hasAnimationScene = Scenes::IsRegistered(kAnimationScene);
   Node& tools = AddButtonCard(list.content, "DeveloperButtons", hasAnimationScene ? 3 : 2,
