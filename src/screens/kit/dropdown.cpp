@@ -18,10 +18,10 @@ constexpr float kPictureGap = 20;
 // The chosen row stands on a tint of the colour that means "owned".
 constexpr Color kChosenTint = kTeal.WithAlpha(0.18f);
 
+// A long name takes a second line before it is cut.
 TextStyle NameStyle() {
   TextStyle style = OnPaper(kTextSize);
   style.align = anchor::kLeft;
-  style.wraps = false;
   return style;
 }
 
