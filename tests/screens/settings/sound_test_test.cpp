@@ -45,8 +45,8 @@ TEST_F(SoundTest, AFileTakesASlotsPlaceAndPlaysUntilTheGamesOwnAreBack) {
   EXPECT_EQ(Playing("Background"), "home_bg1");
   EXPECT_TRUE(StandsOut("HomeBG1"));
 
-  FilePicker::AnswerNextWith({.outcome = FilePick::Outcome::Picked,
-                              .file = Resources::Path("audio/sfx/click.mp3")});
+  FilePicker::AnswerNextWith(
+      {.outcome = FilePick::Outcome::Picked, .file = Resources::Path("audio/sfx/click.mp3")});
   engine.Tap("LoadShopOpen");
   engine.Step();
   EXPECT_EQ(Status("ShopOpen"), "click.mp3");
