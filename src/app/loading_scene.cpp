@@ -11,6 +11,7 @@
 #include "screens/home/home_layout.h"
 #include "screens/loading/loading_layout.h"
 #include "screens/popups/update_file_text_layout.h"
+#include "screens/settings/settings_layout.h"
 #include "screens/songs/file_browser_layout.h"
 #include "screens/songs/new_songs_popup_layout.h"
 #include "screens/songs/song_screen_layout.h"
@@ -62,6 +63,7 @@ std::vector<std::function<void()>> MainScenePreparations() {
 namespace {
 
 using Callback = screens::CanvasMenuGameplay::Callback;
+using MenuScreens = screens::CanvasMenuGameplay::MenuScreens;
 
 // The new songs' window is made for each showing, among the shared pop-ups, and goes when it
 // closes.
@@ -79,9 +81,18 @@ void ShowNewSongsPopup(Callback onClosed) {
   });
 }
 
+// A screen is made shown, so that it is made whole with the scene, and is hidden as the scene
+// starts, after every screen added before it.
+void HideAsTheSceneStarts(MenuScreens& screens, Node& node) {
+  screens.hideMenuScreens = [before = std::move(screens.hideMenuScreens), node = Ref<Node>(node)] {
+    if (before) before();
+    if (node) node->SetActive(false);
+  };
+}
+
 // The screens that the home menu opens, each on its own canvas over the home canvas.
-screens::CanvasMenuGameplay::MenuScreens BuildMenuScreens(Node& root) {
-  screens::CanvasMenuGameplay::MenuScreens screens;
+MenuScreens BuildMenuScreens(Node& root) {
+  MenuScreens screens;
 
   const Ref<screens::SongScreen> songScreen = screens::BuildSongScreen(root);
   screens.songs = [songScreen](Callback onClosed) {
@@ -93,6 +104,16 @@ screens::CanvasMenuGameplay::MenuScreens BuildMenuScreens(Node& root) {
   screens.fileBrowser = [fileBrowser] {
     if (fileBrowser) fileBrowser->Show();
   };
+
+  screens::SettingsScreen& settingsScreen = screens::BuildSettingsScreen(root);
+  const Ref<screens::SettingsScreen> settings = settingsScreen;
+  screens.settings = [settings](Callback onClosed) {
+    if (settings) settings->ShowAdsSettingScreen(std::move(onClosed));
+  };
+  screens.takeTemporarySettings = [settings] {
+    if (settings) settings->LoadTemporarySettingsAsNewSettings();
+  };
+  HideAsTheSceneStarts(screens, settingsScreen.GetNode());
 
   return screens;
 }

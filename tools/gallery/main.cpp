@@ -38,6 +38,7 @@ Pages AllPages() {
   AddPromotionPages(pages);
   AddInterruptPages(pages);
   AddResultPages(pages);
+  AddSettingsPages(pages);
   AddSongPages(pages);
   AddSurveyPages(pages);
   AddFileBrowserPages(pages);

@@ -49,6 +49,7 @@ void AddPopupPages(Pages& pages);
 void AddPropPages(Pages& pages);
 void AddPromotionPages(Pages& pages);
 void AddResultPages(Pages& pages);
+void AddSettingsPages(Pages& pages);
 void AddRoomPages(Pages& pages);
 void AddSongPages(Pages& pages);
 void AddSurveyPages(Pages& pages);

@@ -1,6 +1,7 @@
 #include "services/localization/localization_manager.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/popups/popup_manager.h"
 #include "core/settings/setting_manager.h"
@@ -68,8 +69,13 @@ std::vector<LocalizedData> LocalizationManager::EveryLanguageData() {
   std::vector<LocalizedData> all;
   for (int index = 0; index < kLanguageCount; ++index) {
     const auto language = static_cast<LocalizedLanguage>(index);
-    all.push_back(
-        {.textFile = "text/About/" + LanguageName(language) + ".txt", .language = language});
+    const std::string name = LanguageName(language);
+    std::string flag = "flags/" + name;
+    std::ranges::transform(flag, flag.begin(),
+                           [](unsigned char letter) { return std::tolower(letter); });
+    all.push_back({.languagePic = Sprite(flag),
+                   .textFile = "text/About/" + name + ".txt",
+                   .language = language});
   }
   return all;
 }

@@ -61,7 +61,7 @@ class LocalizationManager : public core::SingleInstance<LocalizationManager>,
     std::vector<LocalizedData> languageData = EveryLanguageData();
   };
 
-  // Every language, with its About text in text/About/ and no flag.
+  // Every language, with its About text in text/About/ and its flag in flags/.
   static std::vector<LocalizedData> EveryLanguageData();
 
   static inline Event<> OnLoadFontAsyncFail;

@@ -1,0 +1,213 @@
+#include "screens/settings/settings_layout.h"
+
+#include <string>
+
+#include "core/ui/animated_ui_fade.h"
+#include "core/ui/animated_ui_zoom.h"
+#include "core/ui/canvas_util.h"
+#include "engine/draw/canvas.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/stack.h"
+#include "screens/kit/button.h"
+#include "screens/kit/look.h"
+#include "screens/kit/menu_frame.h"
+#include "screens/kit/menu_screen_canvas.h"
+#include "screens/kit/placing.h"
+#include "screens/kit/shapes.h"
+#include "screens/kit/text.h"
+#include "screens/settings/about_layout.h"
+#include "screens/settings/setting_group.h"
+#include "screens/settings/setting_rows_layout.h"
+#include "screens/settings/sound_test_layout.h"
+#include "screens/settings/toggle_setting.h"
+
+namespace purrlo::screens {
+namespace {
+
+using kit::Tone;
+
+constexpr const char* kAnimationScene = "Animation Testing";
+
+// Design pixels.
+constexpr float kListSpacing = 24;
+constexpr float kListSide = 40;
+constexpr float kFootHeight = 190;
+constexpr float kCardPadding = 36;
+constexpr Vec2 kCardButton{430, kit::kButtonHeight};
+constexpr float kCardButtonGap = 28;
+constexpr float kCardTitleHeight = 88;
+constexpr Vec2 kResetButton{640, kit::kButtonHeight};
+
+struct ListView {
+  core::AnimatedUI& element;
+  Node& content;
+  Stack& stack;
+};
+
+ListView BuildList(Node& views) {
+  Node& view = views.AddChild("SettingsView");
+  view.Rect().Fill();
+  view.Add<Group>();
+  auto& element = view.Add<core::AnimatedUIFade>();
+  ScrollView& scroll = AddScrollView(view, "List", kVertical);
+  Node& content = scroll.Content();
+  auto& stack = content.Add<Stack>(Stack::Options{.spacing = kListSpacing,
+                                                  .padding = {.left = kListSide,
+                                                              .top = kListSpacing,
+                                                              .right = kListSide,
+                                                              .bottom = 2 * kListSpacing},
+                                                  .stretches = true});
+  content.Add<FitToContent>(kVertical);
+  return {element, content, stack};
+}
+
+// A card of buttons in two columns, under a title where it has one.
+Node& AddButtonCard(Node& content, std::string name, int buttons, const char* titleKey = nullptr) {
+  const int rows = (buttons + 1) / 2;
+  const float gridHeight = rows * kCardButton.y + (rows - 1) * kCardButtonGap;
+  const float titleHeight = titleKey != nullptr ? kCardTitleHeight : 0;
+  Node& card = kit::AddRow(content, std::move(name), gridHeight + titleHeight + 2 * kCardPadding);
+  kit::Outlined(card, "ui/panel", kit::kPaper);
+  if (titleKey != nullptr) {
+    Node& title = card.AddChild("Title");
+    title.Rect()
+        .SetAnchors({anchor::kTopLeft, anchor::kTopRight})
+        .SetMargins({.left = kCardPadding,
+                     .top = kCardPadding / 2,
+                     .right = kCardPadding,
+                     .bottom = -(kCardPadding / 2 + titleHeight)});
+    kit::AddText(title, titleKey, kit::SoftOnPaper(kit::kBodyText));
+  }
+  Node& grid = card.AddChild("Grid");
+  grid.Rect().Fill({.top = kCardPadding + titleHeight, .bottom = kCardPadding});
+  grid.Add<Grid>(
+      Grid::Options{.columns = 2, .cellSize = kCardButton, .spacing = Vec2(kCardButtonGap)});
+  return grid;
+}
+
+core::ButtonExtended& AddCardButton(Node& grid, std::string name, std::string textKey,
+                                    std::string icon, Tone tone) {
+  return kit::AddButton(grid, {.name = std::move(name),
+                               .textKey = std::move(textKey),
+                               .icon = std::move(icon),
+                               .tone = tone,
+                               .size = kCardButton});
+}
+
+struct Foot {
+  core::AnimatedUI& element;
+  core::AnimatedUI& resetSettings;
+  core::AnimatedUI& resetSounds;
+  core::ButtonExtended& resetSettingsButton;
+  core::ButtonExtended& resetSoundsButton;
+};
+
+core::AnimatedUI& Zooming(core::ButtonExtended& button) {
+  button.GetNode().Add<Group>();
+  return button.GetNode().Add<core::AnimatedUIZoom>(Vec2(0.6f), Vec2(1));
+}
+
+Foot BuildFoot(Node& body) {
+  Node& foot = kit::AddAt(body, "Foot", anchor::kBottom, {0, 0}, {0, kFootHeight});
+  foot.Rect().SetAnchors({anchor::kBottomLeft, anchor::kBottomRight});
+  foot.Add<Group>();
+  auto& element = foot.Add<core::AnimatedUIFade>();
+  core::ButtonExtended& settings = kit::AddButton(foot, {.name = "ResetSettings",
+                                                         .textKey = "setting_reset",
+                                                         .icon = "ui/replay",
+                                                         .tone = Tone::Warning,
+                                                         .size = kResetButton});
+  core::ButtonExtended& sounds = kit::AddButton(foot, {.name = "ResetSounds",
+                                                       .textKey = "setting_reset_sounds",
+                                                       .icon = "ui/replay",
+                                                       .tone = Tone::Warning,
+                                                       .size = kResetButton});
+  return {element, Zooming(settings), Zooming(sounds), settings, sounds};
+}
+
+using Action = void (SettingsScreen::*)();
+
+void Bind(core::ButtonExtended& button, SettingsScreen& screen, Action action) {
+  button.OnClick.Listen(screen, [&screen, action](core::ButtonID) { (screen.*action)(); });
+}
+
+}  // namespace
+
+SettingsScreen& BuildSettingsScreen(Node& root) {
+  Node& canvas = kit::AddMenuScreenCanvas(root, "SettingsCanvas");
+  canvas.Add<core::CanvasUtil>();
+  kit::MenuFrameParts frame =
+      kit::AddMenuFrame(canvas, "SettingsScreen", "setting_title", {core::GameState::Settings});
+
+  Node& views = frame.body.AddChild("Views");
+  views.Rect().Fill({.bottom = kFootHeight});
+  const ListView list = BuildList(views);
+  // The about view has the foot of the screen to itself.
+  const AboutView about = BuildAboutView(frame.body);
+  const SoundTestView soundTest = BuildSoundTestView(views);
+  const Foot foot = BuildFoot(frame.body);
+
+  const PlayerRows player = BuildPlayerRows(list.content);
+  Node& general = AddButtonCard(list.content, "GeneralButtons", 4);
+  auto& rate = AddCardButton(general, "RateUs", "setting_rate", "settings/star", Tone::Coins);
+  auto& feedback =
+      AddCardButton(general, "Feedback", "setting_feedback", "settings/chat", Tone::Navigation);
+  auto& privacy =
+      AddCardButton(general, "PrivacyPolicy", "setting_privacy", "settings/shield", Tone::Quiet);
+  auto& aboutButton =
+      AddCardButton(general, "About", "setting_about", "settings/info", Tone::Quiet);
+
+  const bool hasAnimationScene = Scenes::IsRegistered(kAnimationScene);
+  Node& tools = AddButtonCard(list.content, "DeveloperButtons", hasAnimationScene ? 3 : 2,
+                              "setting_developer_tools");
+  tools.Parent()->Add<SettingItem>(AdvancedVisibility::ShowOnAdvanced);
+  auto& soundTestButton =
+      AddCardButton(tools, "SoundTest", "setting_sound_test", "ui/music", Tone::Navigation);
+  auto& clearData =
+      AddCardButton(tools, "ClearData", "setting_clear_data", "settings/trash", Tone::Warning);
+  auto& animationTest =
+      AddCardButton(tools, "AnimationTest", "setting_animation_test", "settings/film", Tone::Go);
+  animationTest.GetNode().SetActive(hasAnimationScene);
+  const DeveloperRows developer = BuildDeveloperRows(list.content);
+
+  std::vector<core::AnimatedUI*> animations = frame.animations;
+  auto& screen = frame.root.Add<SettingsScreen>(SettingsScreen::Parts{
+      .content = list.content,
+      .listSettings = list.stack,
+      .soundToggle = player.soundToggle,
+      .sentitivitySlider = player.sensitivitySlider,
+      .animations = animations,
+      .settingView = list.element,
+      .aboutView = about.element,
+      .audioSettingView = soundTest.element,
+      .aboutScroll = about.scroll,
+      .audioScroll = soundTest.scroll,
+      .btnReset = foot.element,
+      .ResetBtn = foot.resetSettings,
+      .ResetAudioBtn = foot.resetSounds,
+      .title = frame.title,
+      .adminModeSetting = developer.adminModeRow,
+  });
+
+  Bind(frame.back, screen, &SettingsScreen::GoBack);
+  Bind(foot.resetSettingsButton, screen, &SettingsScreen::OnResetClick);
+  Bind(foot.resetSoundsButton, screen, &SettingsScreen::OnResetAudioClick);
+  Bind(rate, screen, &SettingsScreen::RateAndReview);
+  Bind(feedback, screen, &SettingsScreen::SendFeedback);
+  Bind(privacy, screen, &SettingsScreen::ShowPrivacyPolicy);
+  Bind(aboutButton, screen, &SettingsScreen::ShowCredit);
+  Bind(soundTestButton, screen, &SettingsScreen::ShowAudioSetting);
+  Bind(clearData, screen, &SettingsScreen::ClearData);
+  Bind(animationTest, screen, &SettingsScreen::TestAnimation);
+  SettingGroup::OnUpdate.Listen(screen, [&screen] { screen.OnGroupUpdate(); });
+
+  // Hidden until the screen is shown, so that they come in then.
+  for (core::AnimatedUI* element : animations) element->SetDisappear();
+  about.element.SetDisappear();
+  soundTest.element.SetDisappear();
+  foot.resetSounds.SetDisappear();
+  return screen;
+}
+
+}  // namespace purrlo::screens
