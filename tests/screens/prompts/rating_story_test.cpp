@@ -11,6 +11,7 @@
 #include "driver/play_setup.h"
 #include "engine/base/enum_names.h"
 #include "engine/desktop/links.h"
+#include "engine/storage/preferences.h"
 #include "services/rating/rate_manager.h"
 #include "support/story.h"
 
@@ -26,7 +27,7 @@ using testing::IsEmpty;
 constexpr double kSongSeconds = 120;
 // Longer than a pop-up takes to come in or go.
 constexpr double kTransitionSeconds = 0.5;
-// The stories play 33 whole songs: under the sanitizers, at fewer frames a second.
+// The stories play 34 whole songs: under the sanitizers, at fewer frames a second.
 #ifdef PURRLO_SANITIZED
 constexpr int kFramesPerSecond = 20;
 #else
@@ -71,7 +72,7 @@ class RatingStory : public testing::Test {
   Scope listening;
 };
 
-TEST_F(RatingStory, LaterAsksAgainNineSongsOnAndASecondLaterNeverAgain) {
+TEST_F(RatingStory, LaterAsksAgainNineSongsOn) {
   PlaySongsHome(3);
   ASSERT_TRUE(IsAsked());
   EXPECT_EQ(game.ShownText("StarCount"), "5");
@@ -80,6 +81,17 @@ TEST_F(RatingStory, LaterAsksAgainNineSongsOnAndASecondLaterNeverAgain) {
 
   Restart();
   PlaySongsHome(9);
+  EXPECT_TRUE(IsAsked());
+  EXPECT_THAT(opened, IsEmpty());
+}
+
+TEST_F(RatingStory, ASecondLaterNeverAsksAgain) {
+  // A player who put the question off once, eight songs ago.
+  Preferences::SetInt(RateManager::KEY_SKIP, 1);
+  Preferences::SetInt(RateManager::KEY_RECORD, 8);
+  Preferences::Save();
+  Restart();
+  PlaySongsHome(1);
   ASSERT_TRUE(IsAsked());
   Answer("Skip");
 
