@@ -13,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 // The song list over a made-up catalogue: the categories A and B, and the test songs.
 class SongScreenTest : public SongLists {
@@ -135,11 +136,15 @@ TEST_F(SongScreenTest, EachTabShowsItsOwnSongsAndTheLocalOneImportsFirst) {
   EXPECT_FALSE(Tab("Local").GetNode().IsActive());
   Close();
 
-  // Admins see every song, and the test and local tabs. The local tab has nothing but the import
-  // row, and chooses nothing.
+  // Admins see every song, and the test and local tabs. Here the test tab has no songs and the
+  // local one nothing but the import row, even straight after the empty one; neither chooses a
+  // song.
   core::SettingManager::SetBool(core::SettingName::AdminMode, true);
   Open();
   EXPECT_THAT(RowIds(), ElementsAre("a1", "a2", "a3"));
+  SlideTheTabs();
+  Tap("Tab:Test");
+  EXPECT_THAT(RowIds(), IsEmpty());
   SlideTheTabs();
   Tap("Tab:Local");
   EXPECT_THAT(RowIds(), ElementsAre("ImportSong"));
