@@ -53,8 +53,10 @@ void ChangeToHome(bool resetGame) {
 
 SongScreen::SongScreen(Parts parts) : parts_(std::move(parts)) {}
 
+// In whole design pixels: a canvas of 1440 may measure a hair less, and must still give 180.
 float SongScreen::ExtraPadding(float screenWidth) {
-  return screenWidth > kDesignWidth ? std::floor((screenWidth - kDesignWidth) / 2) : 0;
+  const float width = std::round(screenWidth);
+  return width > kDesignWidth ? std::floor((width - kDesignWidth) / 2) : 0;
 }
 
 void SongScreen::OnCreate() {

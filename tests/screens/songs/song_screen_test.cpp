@@ -259,5 +259,22 @@ TEST_F(SongScreenUnlocks, ASongTheListCannotHaveIsRefusedButAdminsPlayIt) {
   EXPECT_TRUE(IsHome());
 }
 
+// A screen wider than the design's gives the extra room to both sides of the list alike, so that
+// the rows keep their width. A 768x1024 screen is 1440 design pixels wide, or a hair less.
+TEST(SongScreenWidth, TheListGivesTheRoomBeyondTheDesignWidthToItsSides) {
+  const auto padding = [](Vec2 screenSize) {
+    TestEngine engine{{.device = {.screenSize = screenSize}}};
+    screens::SongScreen& screen = Spawn(screens::BuildSongScreen, Scenes::Current());
+    screen.GetNode().SetActive(true);
+    engine.Step();
+    return screen.ListView().padding;
+  };
+  const Insets design = padding({540, 960});
+  EXPECT_EQ(padding({540, 1200}).left, design.left);
+  const Insets wide = padding({768, 1024});
+  EXPECT_EQ(wide.left - design.left, 180);
+  EXPECT_EQ(wide.right - design.right, 180);
+}
+
 }  // namespace
 }  // namespace purrlo::test
