@@ -2,11 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "core/badges/notification_counter.h"
+
 #include "driver/simulation.h"
 #include "driver/visible_nodes.h"
 #include "meta/wallet/currency_manager.h"
 #include "screens/songs/song_list_fixture.h"
 #include "screens/songs/song_screen_layout.h"
+#include "services/links/deep_link_manager.h"
 
 namespace purrlo::test {
 namespace {
@@ -159,6 +166,83 @@ TEST_F(SongScreenTest, EachTabShowsItsOwnSongsAndTheLocalOneImportsFirst) {
   EXPECT_EQ(Selected(), "My_Tune_imported");
   ASSERT_NE(Row("My_Tune_imported"), nullptr);
   EXPECT_TRUE(Row("My_Tune_imported")->IsSelected());
+}
+
+// The interstitial that is due comes before the list opens, and again before it goes by the back
+// button, the back key or a link that names a song; each way of leaving closes it once.
+TEST_F(SongScreenTest, OpensAndLeavesBehindAnInterstitial) {
+  MakeCurrent("a1");
+  const struct {
+    const char* way;
+    std::function<void()> leave;
+    const char* current;
+  } ways[] = {
+      {"back button", [this] { engine.Tap("Back"); }, "a1"},
+      {"back key", [this] { engine.Press(Key::Escape); }, "a1"},
+      {"link",
+       [] { services::DeepLinkManager::onDeepLinkSong.Raise(*SongManager::GetSongById("b2")); },
+       "b2"},
+  };
+  for (const auto& [way, leave, current] : ways) {
+    SCOPED_TRACE(way);
+    int closings = 0;
+    ReachActionPhase();
+    ASSERT_TRUE(States().ChangeToSelectSongState());
+    screen.ShowAdsSongScreen([&closings] { ++closings; });
+    engine.Wait(kOpenSeconds);
+    ASSERT_TRUE(ads->IsShowing(AdFormat::Interstitial));
+    EXPECT_FALSE(screen.GetNode().IsActive());
+    ads->Close();
+    engine.Wait(kOpenSeconds);
+    EXPECT_TRUE(screen.GetNode().IsActive());
+    EXPECT_EQ(Previewed(), "a1");
+
+    leave();
+    engine.Wait(kOpenSeconds);
+    ASSERT_TRUE(ads->IsShowing(AdFormat::Interstitial));
+    EXPECT_TRUE(screen.GetNode().IsActive());
+    ads->Close();
+    engine.Wait(kOpenSeconds);
+    EXPECT_FALSE(screen.GetNode().IsActive());
+    EXPECT_TRUE(IsHome());
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(Previewed(), "");
+    EXPECT_EQ(SongManager::GetCurrentSong()->id, current);
+  }
+}
+
+// Each tab's badge counts the new songs of its category that the player has not seen; a tap on a
+// row, or on its play button, sees the song.
+TEST_F(SongScreenTest, ATabsBadgeCountsTheNewSongsNotSeenYet) {
+  struct NewSongsCounted : core::NotificationCounter {
+    int NewSongsIn(const std::string& category) override {
+      return SongManager::GetNumberNotificationByCategory(category);
+    }
+  };
+  core::NotificationCounter::Use(std::make_unique<NewSongsCounted>());
+  std::vector<core::SongInfo> songs = {Song("a1", "A"), Song("a2", "A"), Song("a3", "A"),
+                                       Song("b1", "B")};
+  for (const char* id : {"a2", "a3", "b1"}) {
+    std::ranges::find(songs, id, &core::SongInfo::id)->isNewSong = true;
+  }
+  Load(songs);
+  MakeCurrent("a1");
+  Open();
+  const auto badge = [](std::string_view category) {
+    Node& node = *Tab(category).GetNode().Find("Badge");
+    return node.IsActive() ? node.Find("Text")->Get<Label>()->Text() : "";
+  };
+  EXPECT_EQ(badge("A"), "2");
+  EXPECT_EQ(badge("B"), "1");
+  Tap("a2");
+  EXPECT_EQ(badge("A"), "1");
+  EXPECT_EQ(badge("B"), "1");
+  Tap("Tab:B");
+  Tap("Play:b1");
+  ASSERT_TRUE(IsHome());
+  Open();
+  EXPECT_EQ(badge("A"), "1");
+  EXPECT_EQ(badge("B"), "");
 }
 
 // Unlocking on the song list: a song that videos open counts each video watched to the end, and one
