@@ -80,6 +80,9 @@ void SongItemView::OnActivate() {
 }
 
 void SongItemView::SetData(const catalogue::SongRef& song) {
+  // A wait for a video belongs to the song it was for, not to the row the list showed it in.
+  const bool isOtherSong = !songData_ || !song || songData_->id != song->id;
+  if (isOtherSong) SetWatchEnabled(parts_.btnWatch, true);
   songData_ = song;
   if (!song) return;
   ItemBaseView::SetData(*song);

@@ -53,8 +53,10 @@ void ChangeToHome(bool resetGame) {
 
 SongScreen::SongScreen(Parts parts) : parts_(std::move(parts)) {}
 
+// In whole design pixels: a canvas of 1440 may measure a hair less, and must still give 180.
 float SongScreen::ExtraPadding(float screenWidth) {
-  return screenWidth > kDesignWidth ? std::floor((screenWidth - kDesignWidth) / 2) : 0;
+  const float width = std::round(screenWidth);
+  return width > kDesignWidth ? std::floor((width - kDesignWidth) / 2) : 0;
 }
 
 void SongScreen::OnCreate() {
@@ -149,9 +151,7 @@ void SongScreen::Show() {
 
 void SongScreen::SelectAfterOpening(const SongList& list) {
   parts_.tapButtonCategoryManager.SelectButton(selectedCategory);
-  if (CheckSongDataChanged(list)) {
-    ReloadSongList(list, selectedCategory == SongManager::CategoryLocal());
-  }
+  ShowIfChanged(list, selectedCategory);
   if (!selectedSong) return;
   SongManager::SelectSong(selectedSong, selectedCategory);
   FocusSong(selectedSong);
@@ -210,7 +210,7 @@ void SongScreen::OnSongImported(const core::SongInfo& song) {
 void SongScreen::OnCategoryChanged(const std::string& category) {
   selectedCategory = category;
   const SongList& list = ListOf(category);
-  if (CheckSongDataChanged(list)) ReloadSongList(list, category == SongManager::CategoryLocal());
+  ShowIfChanged(list, category);
   if (list.empty()) return;
 
   if (const SongRef remembered = SongManager::GetSelectedSongByCategory(category)) {
@@ -235,6 +235,13 @@ void SongScreen::ReloadSongList(const SongList& newData, bool isLocal) {
     if (SongManager::IsSongVisible(*song)) listItemData.push_back(song);
   }
   listSong_->Reload();
+}
+
+// The local category is always shown again: its import row is never among its songs, and an
+// empty local list would otherwise pass for the empty rows of an empty category.
+void SongScreen::ShowIfChanged(const SongList& newData, const std::string& category) {
+  const bool isLocal = category == SongManager::CategoryLocal();
+  if (isLocal || CheckSongDataChanged(newData)) ReloadSongList(newData, isLocal);
 }
 
 // The whole list is compared, so a list with hidden songs or with the import row always differs.

@@ -107,6 +107,8 @@ class SongScreen : public Component, public core::IBackPressListener {
   void OnDeepLinkSong(const core::SongInfo& song);
   void OnCategoryChanged(const std::string& category);
   void SelectAfterOpening(const catalogue::SongList& list);
+  // Shows the category's songs unless they are the rows shown already.
+  void ShowIfChanged(const catalogue::SongList& newData, const std::string& category);
   void ReloadSongList(const catalogue::SongList& newData, bool isLocal);
   bool CheckSongDataChanged(const catalogue::SongList& newData) const;
   void FocusSong(const catalogue::SongRef& song);

@@ -111,6 +111,16 @@ TEST_F(SongRow, AVideoOnItsWayForThisSongAloneHoldsTheWatchButton) {
   EXPECT_FALSE(Watch().IsEnabled());
   services::AdsManager::FinishLoadingAd("s");
   EXPECT_TRUE(Watch().IsEnabled());
+
+  // A row that the list hands another song while the first one's video is on its way does not
+  // hold the other song's button.
+  Load({Song("s", "A", "Ads", 3), Song("t", "A", "Ads", 3)});
+  row.SetData(SongManager::GetSongById("s"));
+  services::AdsManager::StartLoadingAd("s");
+  row.SetData(SongManager::GetSongById("s"));
+  EXPECT_FALSE(Part("Watch:s").Get<core::ButtonExtended>()->IsEnabled());
+  row.SetData(SongManager::GetSongById("t"));
+  EXPECT_TRUE(Part("Watch:t").Get<core::ButtonExtended>()->IsEnabled());
 }
 
 TEST_F(SongRow, ShowsItsOwnPreviewComingInPlaceOfTheRecord) {

@@ -2,17 +2,25 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "core/badges/notification_counter.h"
+
 #include "driver/simulation.h"
 #include "driver/visible_nodes.h"
 #include "meta/wallet/currency_manager.h"
 #include "screens/songs/song_list_fixture.h"
 #include "screens/songs/song_screen_layout.h"
+#include "services/links/deep_link_manager.h"
 
 namespace purrlo::test {
 namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 // The song list over a made-up catalogue: the categories A and B, and the test songs.
 class SongScreenTest : public SongLists {
@@ -135,11 +143,15 @@ TEST_F(SongScreenTest, EachTabShowsItsOwnSongsAndTheLocalOneImportsFirst) {
   EXPECT_FALSE(Tab("Local").GetNode().IsActive());
   Close();
 
-  // Admins see every song, and the test and local tabs. The local tab has nothing but the import
-  // row, and chooses nothing.
+  // Admins see every song, and the test and local tabs. Here the test tab has no songs and the
+  // local one nothing but the import row, even straight after the empty one; neither chooses a
+  // song.
   core::SettingManager::SetBool(core::SettingName::AdminMode, true);
   Open();
   EXPECT_THAT(RowIds(), ElementsAre("a1", "a2", "a3"));
+  SlideTheTabs();
+  Tap("Tab:Test");
+  EXPECT_THAT(RowIds(), IsEmpty());
   SlideTheTabs();
   Tap("Tab:Local");
   EXPECT_THAT(RowIds(), ElementsAre("ImportSong"));
@@ -154,6 +166,83 @@ TEST_F(SongScreenTest, EachTabShowsItsOwnSongsAndTheLocalOneImportsFirst) {
   EXPECT_EQ(Selected(), "My_Tune_imported");
   ASSERT_NE(Row("My_Tune_imported"), nullptr);
   EXPECT_TRUE(Row("My_Tune_imported")->IsSelected());
+}
+
+// The interstitial that is due comes before the list opens, and again before it goes by the back
+// button, the back key or a link that names a song; each way of leaving closes it once.
+TEST_F(SongScreenTest, OpensAndLeavesBehindAnInterstitial) {
+  MakeCurrent("a1");
+  const struct {
+    const char* way;
+    std::function<void()> leave;
+    const char* current;
+  } ways[] = {
+      {"back button", [this] { engine.Tap("Back"); }, "a1"},
+      {"back key", [this] { engine.Press(Key::Escape); }, "a1"},
+      {"link",
+       [] { services::DeepLinkManager::onDeepLinkSong.Raise(*SongManager::GetSongById("b2")); },
+       "b2"},
+  };
+  for (const auto& [way, leave, current] : ways) {
+    SCOPED_TRACE(way);
+    int closings = 0;
+    ReachActionPhase();
+    ASSERT_TRUE(States().ChangeToSelectSongState());
+    screen.ShowAdsSongScreen([&closings] { ++closings; });
+    engine.Wait(kOpenSeconds);
+    ASSERT_TRUE(ads->IsShowing(AdFormat::Interstitial));
+    EXPECT_FALSE(screen.GetNode().IsActive());
+    ads->Close();
+    engine.Wait(kOpenSeconds);
+    EXPECT_TRUE(screen.GetNode().IsActive());
+    EXPECT_EQ(Previewed(), "a1");
+
+    leave();
+    engine.Wait(kOpenSeconds);
+    ASSERT_TRUE(ads->IsShowing(AdFormat::Interstitial));
+    EXPECT_TRUE(screen.GetNode().IsActive());
+    ads->Close();
+    engine.Wait(kOpenSeconds);
+    EXPECT_FALSE(screen.GetNode().IsActive());
+    EXPECT_TRUE(IsHome());
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(Previewed(), "");
+    EXPECT_EQ(SongManager::GetCurrentSong()->id, current);
+  }
+}
+
+// Each tab's badge counts the new songs of its category that the player has not seen; a tap on a
+// row, or on its play button, sees the song.
+TEST_F(SongScreenTest, ATabsBadgeCountsTheNewSongsNotSeenYet) {
+  struct NewSongsCounted : core::NotificationCounter {
+    int NewSongsIn(const std::string& category) override {
+      return SongManager::GetNumberNotificationByCategory(category);
+    }
+  };
+  core::NotificationCounter::Use(std::make_unique<NewSongsCounted>());
+  std::vector<core::SongInfo> songs = {Song("a1", "A"), Song("a2", "A"), Song("a3", "A"),
+                                       Song("b1", "B")};
+  for (const char* id : {"a2", "a3", "b1"}) {
+    std::ranges::find(songs, id, &core::SongInfo::id)->isNewSong = true;
+  }
+  Load(songs);
+  MakeCurrent("a1");
+  Open();
+  const auto badge = [](std::string_view category) {
+    Node& node = *Tab(category).GetNode().Find("Badge");
+    return node.IsActive() ? node.Find("Text")->Get<Label>()->Text() : "";
+  };
+  EXPECT_EQ(badge("A"), "2");
+  EXPECT_EQ(badge("B"), "1");
+  Tap("a2");
+  EXPECT_EQ(badge("A"), "1");
+  EXPECT_EQ(badge("B"), "1");
+  Tap("Tab:B");
+  Tap("Play:b1");
+  ASSERT_TRUE(IsHome());
+  Open();
+  EXPECT_EQ(badge("A"), "1");
+  EXPECT_EQ(badge("B"), "");
 }
 
 // Unlocking on the song list: a song that videos open counts each video watched to the end, and one
@@ -252,6 +341,23 @@ TEST_F(SongScreenUnlocks, ASongTheListCannotHaveIsRefusedButAdminsPlayIt) {
   Tap("Play:vip");
   EXPECT_EQ(SongManager::GetCurrentSong()->id, "vip");
   EXPECT_TRUE(IsHome());
+}
+
+// A screen wider than the design's gives the extra room to both sides of the list alike, so that
+// the rows keep their width. A 768x1024 screen is 1440 design pixels wide, or a hair less.
+TEST(SongScreenWidth, TheListGivesTheRoomBeyondTheDesignWidthToItsSides) {
+  const auto padding = [](Vec2 screenSize) {
+    TestEngine engine{{.device = {.screenSize = screenSize}}};
+    screens::SongScreen& screen = Spawn(screens::BuildSongScreen, Scenes::Current());
+    screen.GetNode().SetActive(true);
+    engine.Step();
+    return screen.ListView().padding;
+  };
+  const Insets design = padding({540, 960});
+  EXPECT_EQ(padding({540, 1200}).left, design.left);
+  const Insets wide = padding({768, 1024});
+  EXPECT_EQ(wide.left - design.left, 180);
+  EXPECT_EQ(wide.right - design.right, 180);
 }
 
 }  // namespace
