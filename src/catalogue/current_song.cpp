@@ -51,6 +51,13 @@ std::string UniqueImportedId(const std::string& id) {
   return unique;
 }
 
+// One file is one song, by whichever folders its path goes.
+bool IsSameFile(const std::string& imported, const std::string& filePath) {
+  if (imported == filePath) return true;
+  std::error_code isMissing;
+  return std::filesystem::equivalent(imported, filePath, isMissing);
+}
+
 }  // namespace
 
 void SongManager::LoadCurrentSong() {
@@ -192,7 +199,7 @@ void SongManager::ImportSong(const std::string& filePath) {
 SongRef SongManager::AddLocalSong(const std::string& filePath) {
   SongList& local = Songs().localSongs;
   for (const SongRef& song : local) {
-    if (song->isLocal && song->fileData == filePath) return song;
+    if (song->isLocal && IsSameFile(song->fileData, filePath)) return song;
   }
   const std::filesystem::path path(filePath);
   const std::string base = path.stem().string();

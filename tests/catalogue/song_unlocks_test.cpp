@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "catalogue/catalogue_fixture.h"
 #include "catalogue/scores_manager.h"
 #include "core/settings/setting_manager.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 
 namespace purrlo::test {
@@ -135,6 +139,21 @@ TEST_F(SongUnlocks, ImportedFilesAreOneSongEachAndSameNamesDoNotShareAnId) {
   SongManager::ImportSong("/music/Heard.mid");
   EXPECT_THAT(imported, ElementsAre("Heard_imported"));
   EXPECT_EQ(SongManager::GetLocalSongs().size(), 3u);
+}
+
+// The browser and the system's picker may reach one file by different folders.
+TEST_F(SongUnlocks, AFileReachedByAnotherWayIsTheSameSong) {
+  const std::filesystem::path music = DataFolder::Root() / "Music";
+  std::filesystem::create_directories(music);
+  std::ofstream(music / "Purr.mid") << "chart";
+  std::filesystem::create_directory_symlink(music, DataFolder::Root() / "Linked");
+
+  const catalogue::SongRef song = SongManager::AddLocalSong((music / "Purr.mid").string());
+  for (const std::filesystem::path& other : {DataFolder::Root() / "Linked" / "Purr.mid",
+                                             DataFolder::Root() / "." / "Music" / "Purr.mid"}) {
+    EXPECT_EQ(SongManager::AddLocalSong(other.string())->id, song->id) << other;
+  }
+  EXPECT_EQ(SongManager::GetLocalSongs().size(), 1u);
 }
 
 }  // namespace

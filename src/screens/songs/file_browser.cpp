@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_set>
 #include <utility>
 
 #include "catalogue/song_manager.h"
@@ -163,16 +164,19 @@ void FileBrowser::AddFolder(const std::string& folder) {
   for (const fs::path& child : listing.folders) {
     if (!IsHidden(child)) listItemData.emplace_back(child.string(), ItemFileType::Directory);
   }
+  // A collection of charts may hold thousands of files: each is looked at once.
+  std::unordered_set<std::string> songNames;
   for (const fs::path& file : listing.files) {
-    if (IsListed(file, listing.files)) listItemData.emplace_back(file.string(), ItemFileType::File);
+    if (HasExtension(file, songExtensions)) songNames.insert(file.stem().string());
+  }
+  for (const fs::path& file : listing.files) {
+    if (IsListed(file, songNames)) listItemData.emplace_back(file.string(), ItemFileType::File);
   }
 }
 
-bool FileBrowser::IsListed(const fs::path& file, const std::vector<fs::path>& files) const {
-  if (!HasExtension(file, dataExtensions)) return false;
-  return std::ranges::any_of(files, [&](const fs::path& other) {
-    return other.stem() == file.stem() && HasExtension(other, songExtensions);
-  });
+bool FileBrowser::IsListed(const fs::path& file,
+                           const std::unordered_set<std::string>& songNames) const {
+  return HasExtension(file, dataExtensions) && songNames.contains(file.stem().string());
 }
 
 bool FileBrowser::IsStorageRoot(const std::string& folder) const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/controls/button_manager.h"
@@ -85,7 +86,7 @@ class FileBrowser : public core::SceneInstance<FileBrowser>, public core::IBackP
   void AddFolder(const std::string& folder);
   bool IsStorageRoot(const std::string& folder) const;
   bool IsListed(const std::filesystem::path& file,
-                const std::vector<std::filesystem::path>& files) const;
+                const std::unordered_set<std::string>& songNames) const;
 
   Ref<RecyclingList> listItems;
   Ref<core::ButtonManager> buttons_;

@@ -1,6 +1,6 @@
 // A player in admin mode imports a song of their own, a MIDI file with its MP3 beside it, through
-// the system's file picker and through the game's folder browser, and plays it; a MIDI file that
-// is not one gives the error notice, and the song before it stays.
+// the system's file picker and through the game's folder browser, and plays it; a pair whose chart
+// or sound is broken or missing gives the error notice, and the song before it stays.
 
 #include <gmock/gmock.h>
 
@@ -58,12 +58,21 @@ class ImportStory : public testing::Test {
   // The player's own folder, in the storage that the game can browse.
   fs::path Folder() const { return DataFolder::Root() / "Music" / "Cats"; }
 
-  fs::path PutSong(const std::string& name, const fs::path& chart) const {
+  // A sound left empty stays away.
+  fs::path PutSong(const std::string& name, const fs::path& chart,
+                   const fs::path& sound = Packaged("audio/songs/ode_to_joy.mp3")) const {
     fs::create_directories(Folder());
     const fs::path midi = Folder() / (name + ".mid");
     fs::copy_file(chart, midi);
-    fs::copy_file(Packaged("audio/songs/ode_to_joy.mp3"), Folder() / (name + ".mp3"));
+    if (!sound.empty()) fs::copy_file(sound, Folder() / (name + ".mp3"));
     return midi;
+  }
+
+  // Neither a chart nor a sound.
+  fs::path NotASong() const {
+    const fs::path text = DataFolder::Root() / "Broken.txt";
+    std::ofstream(text) << "not a song at all";
+    return text;
   }
 
   // The import row heads the song list's local category, which admin mode shows.
@@ -137,23 +146,45 @@ TEST_F(ImportStory, ASongFoundInTheGamesBrowserPlays) {
   PlaysTheImportedSong(midi);
 }
 
-// Where the machine has no picker, the game's browser stands in for it.
-TEST_F(ImportStory, AMidiFileThatIsNotOneGivesTheErrorNoticeAndTheSongBeforeItStays) {
-  const fs::path broken = Folder() / "Broken.txt";
-  fs::create_directories(Folder());
-  std::ofstream(broken) << "not a song at all";
-  const fs::path midi = PutSong("Purr Song", broken);
-  OpenTheImport();
-  BrowseTo(midi);
-  ASSERT_TRUE(game.TapWhenShown("Play"));
-
-  ASSERT_TRUE(game.WaitUntil(
-      [] { return Reads(*Translations::Find("message_download_song_error")); }, kLoadSeconds));
-  ASSERT_TRUE(game.TapWhenShown("OK"));
-  EXPECT_EQ(SongManager::GetCurrentSong()->id, earlierSong);
+// Where the machine has no picker, the game's browser stands in for it; the browser lists no chart
+// without its sound, which the system's picker may still be given.
+TEST_F(ImportStory, ABrokenPairGivesTheErrorNoticeAndTheSongBeforeItStays) {
+  const fs::path chart = Packaged("Midi/ode_to_joy.mid");
+  const struct {
+    const char* what;
+    fs::path midi;
+    bool isPicked;
+  } pairs[] = {
+      {"a chart that is not MIDI", PutSong("Purr Song", NotASong()), false},
+      {"a sound that is not MP3", PutSong("Hiss Song", chart, NotASong()), false},
+      {"no sound beside it", PutSong("Mew Song", chart, {}), true},
+  };
+  for (const auto& [what, midi, isPicked] : pairs) {
+    SCOPED_TRACE(what);
+    const bool isFirst = midi == pairs[0].midi;
+    if (isPicked) FilePicker::AnswerNextWith({FilePick::Outcome::Picked, midi});
+    if (isFirst) {
+      OpenTheImport();
+      BrowseTo(midi);
+    } else {
+      ASSERT_TRUE(game.TapWhenShown("ImportSong"));
+      // The browser opens in the folder that it was left in.
+      if (!isPicked) {
+        ASSERT_TRUE(game.TapWhenShown(midi.string()));
+      }
+    }
+    game.Wait(1);
+    ASSERT_EQ(SongManager::GetCurrentlySelectedSong()->fileData, midi.string());
+    ASSERT_TRUE(game.TapWhenShown("Play"));
+    ASSERT_TRUE(game.WaitUntil(
+        [] { return Reads(*Translations::Find("message_download_song_error")); }, kLoadSeconds));
+    ASSERT_TRUE(game.TapWhenShown("OK"));
+    EXPECT_EQ(SongManager::GetCurrentSong()->id, earlierSong);
+    EXPECT_EQ(game.State(), GameState::SelectSong) << NameOf(game.State());
+    game.Wait(1);
+  }
 
   // The song list stays open: back home, the earlier song plays.
-  game.Wait(1);
   ASSERT_TRUE(game.TapWhenShown("Back"));
   if (game.WaitUntil([this] { return game.IsTappable("CloseButton"); }, 1)) {
     game.Tap("CloseButton");
