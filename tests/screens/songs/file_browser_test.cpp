@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -115,12 +114,11 @@ TEST_F(Browser, ListsTheFoldersAndTheMidiFilesThatHaveTheirMp3) {
   EXPECT_EQ(Heading(), "Music");
 }
 
-// A collection of charts, of which few have their sound. Looking for each chart's sound among all
-// the files froze the game for seconds.
-TEST_F(Browser, ListsAFolderOfThousandsOfChartsAtOnce) {
+// A collection of charts, of which few have their sound. (Looking for each chart's sound among all
+// the files froze the game for seconds: the benchmarks time the listing.)
+TEST_F(Browser, ListsAFolderOfThousandsOfCharts) {
   constexpr int kCharts = 10'000;
   constexpr int kChartsPerSound = 100;
-  constexpr double kLongestListingSeconds = 1;
   for (int i = 0; i < kCharts; ++i) {
     const std::string name = "chart" + std::to_string(i);
     Touch(music / (name + ".mid"));
@@ -128,11 +126,8 @@ TEST_F(Browser, ListsAFolderOfThousandsOfChartsAtOnce) {
   }
   Preferences::SetString(FileBrowser::CURRENT_DIRECTORY, music.string());
 
-  const auto start = std::chrono::steady_clock::now();
   browser->Show();
   engine.Step();
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(took.count(), kLongestListingSeconds);
   EXPECT_EQ(browser->GetNumberOfCells(), 1 + kCharts / kChartsPerSound);
 }
 
