@@ -92,6 +92,7 @@ TEST_F(SettingRows, ASliderStoresOnlyWhatReadsAsAChange) {
     bool isSaved;
   } cases[] = {
       {"a float by less than a hundredth", SettingName::MoveSpeed, false, 3.504f, false},
+      {"a float by one hundredth", SettingName::MoveSpeed, false, 3.51f, true},
       {"a float by two hundredths", SettingName::MoveSpeed, false, 3.52f, true},
       {"an int within its whole number", SettingName::ScorePerStep, true, 3.7f, false},
       {"an int to the next", SettingName::ScorePerStep, true, 4.2f, true},
@@ -110,7 +111,7 @@ TEST_F(SettingRows, ASliderStoresOnlyWhatReadsAsAChange) {
     if (isInt) {
       EXPECT_EQ(SettingManager::GetInt(key), isSaved ? 4 : 3);
     } else {
-      EXPECT_FLOAT_EQ(SettingManager::GetFloat(key), isSaved ? 3.52f : 3.5f);
+      EXPECT_FLOAT_EQ(SettingManager::GetFloat(key), isSaved ? moveTo : 3.5f);
     }
     row.GetNode().Destroy();
   }
