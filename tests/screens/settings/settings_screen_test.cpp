@@ -117,6 +117,7 @@ TEST_F(SettingsScreenTest, TheSoundSwitchedOnFiveTimesAtEachOfFourPlacesTurnsAdm
     for (const auto& [sensitivity, times] : steps) SwitchSoundOnAt(sensitivity, times);
     EXPECT_EQ(SettingManager::GetBool(SettingName::AdminMode), turnsOn);
     EXPECT_EQ(screen->IsAdminModeEnabled(), turnsOn);
+    EXPECT_EQ(RowOf<ToggleSetting>(SettingName::AdminMode).toggle->IsOn(), turnsOn);
     engine.Step();
     EXPECT_EQ(IsShown(SettingName::MoveSpeed), turnsOn);
     ASSERT_TRUE(States().ChangeToHome(false));
