@@ -10,6 +10,7 @@
 #include "engine/system/resources.h"
 #include "engine/ui/image.h"
 #include "screens/settings/sound_test_layout.h"
+#include "support/temp_folder.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
@@ -55,11 +56,19 @@ TEST_F(SoundTest, AFileTakesASlotsPlaceAndPlaysUntilTheGamesOwnAreBack) {
   EXPECT_TRUE(StandsOut("ShopOpen"));
   EXPECT_FALSE(StandsOut("HomeBG1"));
 
-  // A pick given up changes nothing.
+  // A pick given up changes nothing, nor does a file that is no sound, which the slot is not
+  // said to play.
   FilePicker::AnswerNextWith({.outcome = FilePick::Outcome::Cancelled});
   engine.Tap("LoadShopClose");
   engine.Step();
   EXPECT_EQ(Status("ShopClose"), "default");
+  const TempFolder folder;
+  FilePicker::AnswerNextWith(
+      {.outcome = FilePick::Outcome::Picked, .file = folder.Write("notes.mp3", "not a sound")});
+  engine.Tap("LoadThemeOpen");
+  engine.Step();
+  EXPECT_EQ(Status("ThemeOpen"), "default");
+  EXPECT_EQ(Playing("Buttons"), "theme_open");
 
   GeneralSFXManager::ResetAll();
   EXPECT_EQ(Status("ShopOpen"), "default");
