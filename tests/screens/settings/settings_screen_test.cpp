@@ -12,6 +12,8 @@
 #include "catalogue/song_manager.h"
 #include "core/settings/setting_manager.h"
 #include "engine/base/enum_names.h"
+#include "engine/storage/preferences.h"
+#include "engine/system/application.h"
 #include "engine/ui/stack.h"
 #include "screens/settings/settings_layout.h"
 #include "screens/settings/slider_setting.h"
@@ -180,6 +182,29 @@ TEST_F(SettingsScreenTest, ResetLeavesTheAdminModeRowAndTheRowsThatRetainTheirVa
   EXPECT_TRUE(SettingManager::GetBool(SettingName::TutorialPassed));
   EXPECT_TRUE(SettingManager::GetBool(SettingName::AdminMode));
   EXPECT_TRUE(RowOf<ToggleSetting>(SettingName::AdminMode).toggle->IsOn());
+}
+
+// A developer's fresh start erases what the player had only once it is confirmed, and then ends
+// the game.
+TEST_F(SettingsScreenTest, ClearingTheDataAsksFirstAndThenStartsAfreshAndQuits) {
+  SettingManager::SetBool(SettingName::AdminMode, true);
+  Preferences::SetInt("songUnlocked.ode_to_joy", 1);
+  Build();
+  Open();
+  screen->ClearData();
+  engine.Wait(0.5);
+  engine.Tap("Cancel");
+  engine.Wait(0.5);
+  EXPECT_TRUE(Preferences::Has("songUnlocked.ode_to_joy"));
+  EXPECT_FALSE(Application::IsQuitting());
+
+  screen->ClearData();
+  engine.Wait(0.5);
+  engine.Tap("Confirm");
+  engine.Wait(0.5);
+  EXPECT_FALSE(Preferences::Has("songUnlocked.ode_to_joy"));
+  EXPECT_TRUE(SettingManager::GetBool(SettingName::AdminMode));
+  EXPECT_TRUE(Application::IsQuitting());
 }
 
 // Saved and gone, as by the back button, with the linked song to play.
