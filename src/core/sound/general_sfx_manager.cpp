@@ -162,7 +162,7 @@ void GeneralSFXManager::ResetAll() {
 
 // An MP3 opens in about a millisecond, so the load is over before the call returns.
 void GeneralSFXManager::PickSound(const std::filesystem::path& path, SFX sfx,
-                                  const std::function<void()>& callback) {
+                                  const std::function<void(bool loaded)>& callback) {
   GameSystem::Log(Prefixed(" String path is " + path.string()), LogLevel::Debug);
   const AudioClip clip = AudioClip::FromFile(path);
   if (clip) {
@@ -172,7 +172,7 @@ void GeneralSFXManager::PickSound(const std::filesystem::path& path, SFX sfx,
     GameSystem::Log(Prefixed(" cannot load " + path.string() + ": " + clip.Error()),
                     LogLevel::Warning);
   }
-  if (callback) callback();
+  if (callback) callback(static_cast<bool>(clip));
 }
 
 GeneralSFXManager& BuildGeneralSfxManager(Node& parent) {

@@ -80,10 +80,10 @@ class GeneralSFXManager : public SingleInstance<GeneralSFXManager> {
   static void Reset(SFX sfx);
   // Raises OnAllAudioReset, whether or not anything was replaced.
   static void ResetAll();
-  // Loads an MP3 of the player's as the slot's clip, and then calls back, whether or not the file
-  // could be loaded.
+  // Loads an MP3 of the player's as the slot's clip, and then calls back with whether the file
+  // could be loaded; a file that could not leaves the slot as it was.
   static void PickSound(const std::filesystem::path& path, SFX sfx,
-                        const std::function<void()>& callback);
+                        const std::function<void(bool loaded)>& callback);
 
  private:
   void OnActivate() override;

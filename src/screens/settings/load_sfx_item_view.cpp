@@ -29,8 +29,12 @@ void LoadSFXItemView::OnActivate() {
 void LoadSFXItemView::OnLoadClick() {
   FilePicker::Open(*this, FileType::Mp3, [this](const FilePick& pick) {
     if (pick.outcome != FilePick::Outcome::Picked) return;
-    GeneralSFXManager::PickSound(pick.file, sfx, [this] { OnClick(); });
-    if (status_) status_->SetText(pick.file.filename().string());
+    // The status names only a file that the slot now plays.
+    const auto played = [this, name = pick.file.filename().string()](bool loaded) {
+      if (loaded && status_) status_->SetText(name);
+      OnClick();
+    };
+    GeneralSFXManager::PickSound(pick.file, sfx, played);
   });
 }
 

@@ -337,6 +337,8 @@ void SettingsScreen::OnSoundToggled(bool isOn) {
   adminModeEnabled = true;
   SettingManager::SetInt(SettingName::AdminMode, 1);
   ApplyVisibility(true);
+  // The admin-mode row comes into sight reading what the store now holds.
+  parts_.adminModeSetting.Reload();
 }
 
 }  // namespace purrlo::screens

@@ -11,7 +11,8 @@ namespace {
 
 using core::SettingManager;
 
-// A hundredth that a float spells as 0.2899999 is still 0.29.
+// A hundredth that a float spells as 0.2899999 is still 0.29, and two values a hundredth apart
+// are that far apart even where their difference comes out a hair short.
 constexpr float kFloatSlack = 1e-4f;
 
 }  // namespace
@@ -47,7 +48,7 @@ void SliderSetting::ResetDefault() {
 
 bool SliderSetting::IsChanged() const {
   if (isInt) return std::floor(_tempValue) != std::floor(_savedValue);
-  return std::abs(_tempValue - _savedValue) >= epsilonChange;
+  return std::abs(_tempValue - _savedValue) >= epsilonChange - kFloatSlack;
 }
 
 bool SliderSetting::SaveTempSettingValueAsNewDefaultValue() {

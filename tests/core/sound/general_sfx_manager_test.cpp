@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "core/states/states_manager.h"
 #include "engine/scene/scenes.h"
 #include "support/temp_folder.h"
@@ -85,14 +87,14 @@ TEST_F(GeneralSfx, TheShopAndThemesMuffleTheHomeTrackAndTheTowerHasItsOwn) {
 TEST_F(GeneralSfx, ASoundOfThePlayersTakesASlotUntilItIsReset) {
   const TempFolder folder;
   const auto file = folder.Write("purr.mp3", ReadFixture("mp3/stereo_44100_tagged.mp3"));
-  int callbacks = 0;
-  const auto counted = [&callbacks] { ++callbacks; };
+  std::vector<bool> loads;
+  const auto heard = [&loads](bool loaded) { loads.push_back(loaded); };
   int resets = 0;
   GeneralSFXManager::OnAllAudioReset.Listen(ThisRun(), [&resets] { ++resets; });
 
-  GeneralSFXManager::PickSound(file, SFX::ShopOpen, counted);
-  GeneralSFXManager::PickSound(folder.Path() / "missing.mp3", SFX::ShopClose, counted);
-  EXPECT_EQ(callbacks, 2);
+  GeneralSFXManager::PickSound(file, SFX::ShopOpen, heard);
+  GeneralSFXManager::PickSound(folder.Path() / "missing.mp3", SFX::ShopClose, heard);
+  EXPECT_THAT(loads, testing::ElementsAre(true, false));
   GeneralSFXManager::PlayShopOpen();
   EXPECT_EQ(Source("Buttons").GetClip().Name(), "purr");
   GeneralSFXManager::PlayShopClose();

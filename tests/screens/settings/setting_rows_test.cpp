@@ -17,6 +17,7 @@
 #include "screens/settings/language_dropdown_setting.h"
 #include "screens/settings/slider_setting.h"
 #include "screens/settings/toggle_setting.h"
+#include "services/localization/localization_fixture.h"
 #include "services/localization/localization_manager.h"
 #include "support/test_engine.h"
 
@@ -92,6 +93,7 @@ TEST_F(SettingRows, ASliderStoresOnlyWhatReadsAsAChange) {
     bool isSaved;
   } cases[] = {
       {"a float by less than a hundredth", SettingName::MoveSpeed, false, 3.504f, false},
+      {"a float by one hundredth", SettingName::MoveSpeed, false, 3.51f, true},
       {"a float by two hundredths", SettingName::MoveSpeed, false, 3.52f, true},
       {"an int within its whole number", SettingName::ScorePerStep, true, 3.7f, false},
       {"an int to the next", SettingName::ScorePerStep, true, 4.2f, true},
@@ -110,7 +112,7 @@ TEST_F(SettingRows, ASliderStoresOnlyWhatReadsAsAChange) {
     if (isInt) {
       EXPECT_EQ(SettingManager::GetInt(key), isSaved ? 4 : 3);
     } else {
-      EXPECT_FLOAT_EQ(SettingManager::GetFloat(key), isSaved ? 3.52f : 3.5f);
+      EXPECT_FLOAT_EQ(SettingManager::GetFloat(key), isSaved ? moveTo : 3.5f);
     }
     row.GetNode().Destroy();
   }
@@ -195,6 +197,30 @@ TEST_F(SettingRows, TheLanguageRowStoresNoLanguageWhileThereIsNoFontToShowIt) {
   engine.Step();
   EXPECT_EQ(SettingManager::GetInt(SettingName::Language),
             static_cast<int>(LocalizedLanguage::German));
+}
+
+// A language whose fonts cannot be had is not kept: the row goes back to the default language,
+// which the game speaks again, and leaving stores nothing else.
+class LanguageRowFonts : public LocalizationTest {};
+
+TEST_F(LanguageRowFonts, WhenTheFontsCannotBeHadTheRowGoesBackToTheDefault) {
+  server.Serve(kCjkPath, {.body = "not a font"});
+  AddManager();
+  auto& row = Spawn([this]() -> LanguageDropdownSetting& {
+    Node& node = canvas.AddChild("Row");
+    Label& label = node.AddChild("Label").Add<Label>("", TextStyle{});
+    const screens::kit::DropdownParts dropdown = screens::kit::AddDropdown(node, "Language");
+    return node.Add<LanguageDropdownSetting>(SettingBase::Options{.key = SettingName::Language},
+                                             label, dropdown.dropdown, dropdown.picture);
+  });
+  engine.Step();
+
+  row.dropdown->Choose(static_cast<int>(LocalizedLanguage::Chinese_simplified));
+  ASSERT_TRUE(engine.WaitUntil([this] { return !Notice().empty(); }, 60));
+  EXPECT_EQ(row.dropdown->Choice(), static_cast<int>(LocalizedLanguage::English));
+  EXPECT_EQ(LocalizationManager::GetCurrentLanguage(), LocalizedLanguage::English);
+  EXPECT_FALSE(row.SaveTempSettingValueAsNewDefaultValue());
+  EXPECT_EQ(SettingManager::GetInt(SettingName::Language), 0);
 }
 
 }  // namespace

@@ -9,13 +9,17 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/song_manager.h"
 #include "core/settings/setting_manager.h"
 #include "engine/base/enum_names.h"
+#include "engine/storage/preferences.h"
+#include "engine/system/application.h"
 #include "engine/ui/stack.h"
 #include "screens/settings/settings_layout.h"
 #include "screens/settings/slider_setting.h"
 #include "screens/settings/toggle_setting.h"
 #include "screens/song_windows_fixture.h"
+#include "services/links/deep_link_manager.h"
 #include "services/remote/remote_config.h"
 
 namespace purrlo::test {
@@ -26,6 +30,15 @@ using core::SettingName;
 using screens::SettingsScreen;
 using screens::SliderSetting;
 using screens::ToggleSetting;
+
+core::SongInfo Song(std::string id) {
+  core::SongInfo song;
+  song.id = std::move(id);
+  song.name = song.id;
+  song.enabled = true;
+  song.unlockType = "Free";
+  return song;
+}
 
 class SettingsScreenTest : public SongWindows {
  protected:
@@ -85,12 +98,18 @@ TEST_F(SettingsScreenTest, OutsideAdminModeOnlyThePlayersRowsShowAndTheGameGoesH
   EXPECT_FALSE(IsShown(SettingName::MoveSpeed));
   EXPECT_FALSE(screen->GetNode().Find("DeveloperButtons")->IsActive());
 
+  // What the game hears once the screen has gone: the state, and the sound as stored.
+  std::vector<std::pair<GameState, bool>> heard;
+  const Scope listening;
+  SettingManager::OnSettingsChanged.Listen(listening, [&heard] {
+    heard.emplace_back(State(), SettingManager::GetBool(SettingName::Sound));
+  });
   engine.Tap("Sound");
   EXPECT_TRUE(SettingManager::GetBool(SettingName::Sound)) << "stored before leaving";
   engine.Tap("Back");
   engine.Wait(1);
   EXPECT_THAT(State(), testing::AnyOf(GameState::Home, GameState::ActionPhase));
-  EXPECT_FALSE(SettingManager::GetBool(SettingName::Sound));
+  EXPECT_THAT(heard, testing::ElementsAre(std::pair{GameState::Home, false}));
   EXPECT_FALSE(screen->GetNode().IsActive());
   EXPECT_EQ(core::BackPressHandler::Top(), nullptr);
 }
@@ -117,6 +136,7 @@ TEST_F(SettingsScreenTest, TheSoundSwitchedOnFiveTimesAtEachOfFourPlacesTurnsAdm
     for (const auto& [sensitivity, times] : steps) SwitchSoundOnAt(sensitivity, times);
     EXPECT_EQ(SettingManager::GetBool(SettingName::AdminMode), turnsOn);
     EXPECT_EQ(screen->IsAdminModeEnabled(), turnsOn);
+    EXPECT_EQ(RowOf<ToggleSetting>(SettingName::AdminMode).toggle->IsOn(), turnsOn);
     engine.Step();
     EXPECT_EQ(IsShown(SettingName::MoveSpeed), turnsOn);
     ASSERT_TRUE(States().ChangeToHome(false));
@@ -162,6 +182,48 @@ TEST_F(SettingsScreenTest, ResetLeavesTheAdminModeRowAndTheRowsThatRetainTheirVa
   EXPECT_TRUE(SettingManager::GetBool(SettingName::TutorialPassed));
   EXPECT_TRUE(SettingManager::GetBool(SettingName::AdminMode));
   EXPECT_TRUE(RowOf<ToggleSetting>(SettingName::AdminMode).toggle->IsOn());
+}
+
+// A developer's fresh start erases what the player had only once it is confirmed, and then ends
+// the game.
+TEST_F(SettingsScreenTest, ClearingTheDataAsksFirstAndThenStartsAfreshAndQuits) {
+  SettingManager::SetBool(SettingName::AdminMode, true);
+  Preferences::SetInt("songUnlocked.ode_to_joy", 1);
+  Build();
+  Open();
+  screen->ClearData();
+  engine.Wait(0.5);
+  engine.Tap("Cancel");
+  engine.Wait(0.5);
+  EXPECT_TRUE(Preferences::Has("songUnlocked.ode_to_joy"));
+  EXPECT_FALSE(Application::IsQuitting());
+
+  screen->ClearData();
+  engine.Wait(0.5);
+  engine.Tap("Confirm");
+  engine.Wait(0.5);
+  EXPECT_FALSE(Preferences::Has("songUnlocked.ode_to_joy"));
+  EXPECT_TRUE(SettingManager::GetBool(SettingName::AdminMode));
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
+// Saved and gone, as by the back button, with the linked song to play.
+TEST_F(SettingsScreenTest, ALinkedSongBecomesCurrentAndTakesTheGameHome) {
+  catalogue::JsonSongData songs;
+  songs.listSongs = {Song("milk_and_cookies"), Song("ode_to_joy")};
+  catalogue::SongManager::LoadCatalogue(songs);
+  catalogue::SongManager::LoadCurrentSong();
+  Build();
+  Open();
+  RowOf<ToggleSetting>(SettingName::Sound).toggle->SetOn(false);
+
+  services::DeepLinkManager::onDeepLinkSong.Raise(
+      *catalogue::SongManager::GetSongById("ode_to_joy"));
+  EXPECT_EQ(State(), GameState::Home);
+  EXPECT_EQ(catalogue::SongManager::GetCurrentSong()->id, "ode_to_joy");
+  EXPECT_FALSE(SettingManager::GetBool(SettingName::Sound));
+  engine.Wait(1);
+  EXPECT_FALSE(screen->GetNode().IsActive());
 }
 
 TEST(SettingsScreenOnAWideScreen, KeepsItsListAsWideAsTheDesignScreenInTheMiddle) {

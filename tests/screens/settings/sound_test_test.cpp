@@ -1,5 +1,5 @@
 // The developers' sound test: a file of one's own put in a slot's place and played at once, the
-// slot played last standing out, and the game's clips back with one button.
+// slot played last standing out, and the game's clips back, a slot's or all of them.
 
 #include <gmock/gmock.h>
 
@@ -10,6 +10,7 @@
 #include "engine/system/resources.h"
 #include "engine/ui/image.h"
 #include "screens/settings/sound_test_layout.h"
+#include "support/temp_folder.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
@@ -55,16 +56,35 @@ TEST_F(SoundTest, AFileTakesASlotsPlaceAndPlaysUntilTheGamesOwnAreBack) {
   EXPECT_TRUE(StandsOut("ShopOpen"));
   EXPECT_FALSE(StandsOut("HomeBG1"));
 
-  // A pick given up changes nothing.
+  // A pick given up changes nothing, nor does a file that is no sound, which the slot is not
+  // said to play.
   FilePicker::AnswerNextWith({.outcome = FilePick::Outcome::Cancelled});
   engine.Tap("LoadShopClose");
   engine.Step();
   EXPECT_EQ(Status("ShopClose"), "default");
+  const TempFolder folder;
+  FilePicker::AnswerNextWith(
+      {.outcome = FilePick::Outcome::Picked, .file = folder.Write("notes.mp3", "not a sound")});
+  engine.Tap("LoadThemeOpen");
+  engine.Step();
+  EXPECT_EQ(Status("ThemeOpen"), "default");
+  EXPECT_EQ(Playing("Buttons"), "theme_open");
 
-  GeneralSFXManager::ResetAll();
+  // A slot's own reset puts back its clip alone; the reset of them all, every clip.
+  FilePicker::AnswerNextWith(
+      {.outcome = FilePick::Outcome::Picked, .file = Resources::Path("audio/sfx/click.mp3")});
+  engine.Tap("LoadBuildingOpen");
+  engine.Step();
+  engine.Tap("ResetShopOpen");
   EXPECT_EQ(Status("ShopOpen"), "default");
+  EXPECT_EQ(Status("BuildingOpen"), "click.mp3");
   engine.Tap("PlayShopOpen");
   EXPECT_EQ(Playing("Buttons"), "shop_open");
+
+  GeneralSFXManager::ResetAll();
+  EXPECT_EQ(Status("BuildingOpen"), "default");
+  engine.Tap("PlayBuildingOpen");
+  EXPECT_EQ(Playing("Buttons"), "building_open");
 }
 
 }  // namespace
