@@ -13,7 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/system/config.h"
 #include "screens/settings/settings_screen.h"
-#include "support/story.h"
+#include "screens/settings/settings_story.h"
 
 namespace purrlo::test {
 namespace {
@@ -23,37 +23,21 @@ using core::SettingManager;
 using core::SettingName;
 using screens::SettingsScreen;
 
-constexpr double kTransitionSeconds = 1;
 // The sensitivity slider's ends.
 constexpr float kLeast = 1;
 constexpr float kMost = 8;
 
-class AdminModeStory : public testing::Test {
+class AdminModeStory : public SettingsStory {
  protected:
-  AdminModeStory() {
-    driver::PassTheIntroductions();
-    EXPECT_TRUE(game.WaitFor(GameState::ActionPhase, 10));
-  }
-
-  void OpenSettings() {
-    ASSERT_TRUE(game.TapWhenShown("Settings")) << NameOf(game.State());
-    ASSERT_TRUE(game.WaitUntil([this] { return game.IsTappable("Back"); }, kTransitionSeconds));
-    game.Wait(kTransitionSeconds);
-  }
-
   // A tap on the sensitivity slider where it reads that number.
   void SetSensitivity(float sensitivity) {
-    const Box track = Scenes::Current().Find("TouchSensitivity")->Find("Track")->Rect().OnScreen();
-    const float share = (sensitivity - kLeast) / (kMost - kLeast);
-    game.Tap(driver::FlipVertically({track.min.x + share * track.Size().x, track.Center().y}));
+    Slide("TouchSensitivity", (sensitivity - kLeast) / (kMost - kLeast));
   }
 
   static bool DevelopersRowsShow() {
     const Node* row = Scenes::Current().Find("AdminModeRow");
     return row != nullptr && row->IsActive();
   }
-
-  Story game;
 };
 
 TEST_F(AdminModeStory, TheSoundSwitchedOnFiveTimesAtEachOfFourPlacesOfTheSlider) {

@@ -12,8 +12,8 @@
 #include "engine/base/enum_names.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/resources.h"
+#include "screens/settings/settings_story.h"
 #include "services/localization/localization_manager.h"
-#include "support/story.h"
 
 namespace purrlo::test {
 namespace {
@@ -23,7 +23,6 @@ using core::SettingManager;
 using services::LocalizationManager;
 using services::LocalizedLanguage;
 
-constexpr double kTransitionSeconds = 1;
 // The Chinese fonts are fetched, which shows a pop-up for a moment.
 constexpr double kFontSeconds = 10;
 // What the home screen says to a player who is ready to play.
@@ -34,19 +33,8 @@ std::string HomeTitleIn(const std::string& language) {
   return table.at(kHomeTitleKey).get<std::string>();
 }
 
-class LanguageStory : public testing::Test {
+class LanguageStory : public SettingsStory {
  protected:
-  LanguageStory() {
-    driver::PassTheIntroductions();
-    EXPECT_TRUE(game.WaitFor(GameState::ActionPhase, 10));
-  }
-
-  void OpenSettings() {
-    ASSERT_TRUE(game.TapWhenShown("Settings")) << NameOf(game.State());
-    ASSERT_TRUE(game.WaitUntil([this] { return game.IsTappable("Back"); }, kTransitionSeconds));
-    game.Wait(kTransitionSeconds);
-  }
-
   // From the list of the language row, which is pulled up where the language is below its end.
   void Pick(const std::string& language) {
     game.Tap("Language");
@@ -66,8 +54,6 @@ class LanguageStory : public testing::Test {
     return game.WaitUntil([this, &title] { return game.ShownText("Title") == title; },
                           kTransitionSeconds * 3);
   }
-
-  Story game;
 };
 
 TEST_F(LanguageStory, EachLanguagePickedIsSpokenAtHomeAndAfterARestart) {

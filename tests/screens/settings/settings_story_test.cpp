@@ -10,7 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/toggle.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
-#include "support/story.h"
+#include "screens/settings/settings_story.h"
 
 namespace purrlo::test {
 namespace {
@@ -19,41 +19,12 @@ using core::GameState;
 using core::SettingManager;
 using core::SettingName;
 
-// Real seconds for a screen or a pop-up to come in or go.
-constexpr double kTransitionSeconds = 1;
-
-class SettingsStory : public testing::Test {
+class ChangedSettings : public SettingsStory {
  protected:
-  SettingsStory() {
-    driver::PassTheIntroductions();
-    EXPECT_TRUE(game.WaitFor(GameState::ActionPhase, 10));
-  }
-
-  void OpenSettings() {
-    ASSERT_TRUE(game.TapWhenShown("Settings")) << NameOf(game.State());
-    ASSERT_TRUE(game.WaitUntil([this] { return game.IsTappable("Back"); }, kTransitionSeconds));
-    game.Wait(kTransitionSeconds);
-  }
-
-  void Leave() {
-    game.Tap("Back");
-    ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 10)) << NameOf(game.State());
-  }
-
-  // A tap on the slider of that name, at that share of its track from the left.
-  void Slide(std::string_view name, float share) {
-    Node* track = Scenes::Current().Find(name)->Find("Track");
-    const Box box = track->Rect().OnScreen();
-    const Vec2 point{box.min.x + share * box.Size().x, box.Center().y};
-    game.Tap(driver::FlipVertically(point));
-  }
-
   static bool IsSoundSwitchOn() { return Scenes::Current().Find("Sound")->Get<Toggle>()->IsOn(); }
-
-  Story game;
 };
 
-TEST_F(SettingsStory, ChangesAreKeptAfterARestartUntilTheyAreReset) {
+TEST_F(ChangedSettings, ChangesAreKeptAfterARestartUntilTheyAreReset) {
   OpenSettings();
   game.Tap("Sound");
   Slide("Latency", 1);
@@ -84,7 +55,7 @@ TEST_F(SettingsStory, ChangesAreKeptAfterARestartUntilTheyAreReset) {
 }
 
 // The cats read how far they follow the thumb as the scene is made.
-TEST_F(SettingsStory, ANewSensitivityBringsANewSceneThatTheCatsFollow) {
+TEST_F(ChangedSettings, ANewSensitivityBringsANewSceneThatTheCatsFollow) {
   OpenSettings();
   Slide("TouchSensitivity", 0);
   EXPECT_EQ(game.ShownText("TouchSensitivityValue"), "1.0");
