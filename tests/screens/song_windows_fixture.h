@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <vector>
 
+#include "catalogue/song_deck.h"
 #include "core/game_system.h"
 #include "core/popups/back_press_handler.h"
 #include "core/states/states_manager.h"
@@ -17,6 +19,23 @@
 #include "support/test_engine.h"
 
 namespace purrlo::test {
+
+// A deck that takes every song, or none.
+class AllOrNoneDeck : public catalogue::SongDeck {
+ public:
+  explicit AllOrNoneDeck(bool loads) : loads_(loads) {}
+
+  bool LoadChart(const core::SongInfo&, const std::filesystem::path&, bool) override {
+    return loads_;
+  }
+  void LoadAudio(const core::SongInfo&, const std::filesystem::path&, bool,
+                 OnDone onDone) override {
+    onDone(loads_);
+  }
+
+ private:
+  bool loads_;
+};
 
 // The managers that the windows around a song work with, a scripted advertising provider, the
 // gameplay scene's manager, and the home canvas that a window is put on. The texts are English.

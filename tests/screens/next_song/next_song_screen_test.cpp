@@ -16,23 +16,6 @@ namespace {
 
 using catalogue::SongManager;
 
-// Takes every song, or none.
-class Deck : public catalogue::SongDeck {
- public:
-  explicit Deck(bool loads) : loads_(loads) {}
-
-  bool LoadChart(const core::SongInfo&, const std::filesystem::path&, bool) override {
-    return loads_;
-  }
-  void LoadAudio(const core::SongInfo&, const std::filesystem::path&, bool,
-                 OnDone onDone) override {
-    onDone(loads_);
-  }
-
- private:
-  bool loads_;
-};
-
 core::SongInfo Song(std::string id, std::string unlockType, int price = 0) {
   core::SongInfo song;
   song.id = std::move(id);
@@ -51,7 +34,7 @@ core::SongInfo Song(std::string id, std::string unlockType, int price = 0) {
 class NextSongOffer : public SongWindows {
  protected:
   void Offer(const std::string& unlockType, int price = 0, bool loads = true) {
-    catalogue::SongDeck::Use(std::make_unique<Deck>(loads));
+    catalogue::SongDeck::Use(std::make_unique<AllOrNoneDeck>(loads));
     core::SettingManager::SetBool(core::SettingName::TutorialPassed, true);
     catalogue::JsonSongData data;
     data.listSongs = {Song("played", "Free"), Song("next", unlockType, price)};

@@ -17,23 +17,6 @@
 
 namespace purrlo::test {
 
-// Takes every song, or none.
-class SongListDeck : public catalogue::SongDeck {
- public:
-  explicit SongListDeck(bool loads) : loads_(loads) {}
-
-  bool LoadChart(const core::SongInfo&, const std::filesystem::path&, bool) override {
-    return loads_;
-  }
-  void LoadAudio(const core::SongInfo&, const std::filesystem::path&, bool,
-                 OnDone onDone) override {
-    onDone(loads_);
-  }
-
- private:
-  bool loads_;
-};
-
 // The windows' managers with a catalogue made up for the test, a deck that takes every song and
 // a preview player. Every song has a packaged preview, so that choosing it plays one.
 class SongLists : public SongWindows {
@@ -44,7 +27,7 @@ class SongLists : public SongWindows {
   static constexpr double kOpenSeconds = 0.8;
 
   SongLists() {
-    catalogue::SongDeck::Use(std::make_unique<SongListDeck>(true));
+    catalogue::SongDeck::Use(std::make_unique<AllOrNoneDeck>(true));
     core::SettingManager::SetBool(core::SettingName::TutorialPassed, true);
     Node& preview = Scenes::Current().AddChild("Preview");
     preview.Add<catalogue::PreviewManager>(preview.Add<AudioSource>());
