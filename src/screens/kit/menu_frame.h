@@ -40,7 +40,8 @@ struct MenuFrameParts {
   Node& corner;
   // Below the title bar, to the screen's foot.
   Node& body;
-  // The whole screen's fade, which switches the root off once the screen has gone.
+  // The whole screen's fade, which switches the root off once the screen has gone, unless the
+  // screen does that itself and tells it not to.
   core::AnimatedUI& fade;
   // What comes and goes with the screen: the bar slides down, the body grows into place, and last
   // the whole screen fades.
@@ -52,10 +53,11 @@ struct MenuFrameParts {
 // left, the title between the corners, and the body below.
 //
 // To make a screen: give it a canvas of its own (AddMenuScreenCanvas), call AddMenuFrame on it,
-// build the screen under `body` (its cards in AddMenuColumn) and anything for the right corner
-// under `corner`, put the screen's component on `root`, hand it `animations` (with its own
-// elements before them) to play as it shows and hides, and SetDisappear each of them once built,
-// so that the first showing comes in as every other.
+// build the screen under `body` (its cards in AddMenuColumn, or kMenuSide from the sides of a
+// list that spans the screen) and anything for the right corner under `corner`, put the screen's
+// component on `root`, hand it `animations` (with its own elements before them) to play as it
+// shows and hides, and SetDisappear each of them once built, so that the first showing comes in
+// as every other.
 MenuFrameParts AddMenuFrame(Node& canvas, std::string name, MenuFrameLook look);
 
 // A child of `body` at the column's width, centred, from `top` below the body's top to `bottom`
