@@ -1,6 +1,6 @@
-// The folder browser over the room, in a short, a long and a Japanese language: at the storage
-// roots, and in a made-up folder of folders and song files, one of them with a long Japanese name;
-// and below a notch and the banner.
+// The folder browser, in a short, a long and a Japanese language: at the storage roots, and in a
+// made-up folder of folders and song files, one of them with a long Japanese name; and below a
+// notch and the banner.
 
 #include <fmt/core.h>
 #include <unistd.h>
@@ -11,14 +11,11 @@
 
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
-#include "engine/system/device.h"
 #include "engine/text/translations.h"
+#include "gallery/banner.h"
 #include "gallery/opener.h"
 #include "gallery/pages.h"
-#include "screens/loading/loading_layout.h"
-#include "screens/promotions/promotion_layout.h"
 #include "screens/songs/file_browser_layout.h"
-#include "services/ads/ads_manager.h"
 #include "services/localization/localized_language.h"
 
 namespace purrlo::gallery {
@@ -69,19 +66,14 @@ struct Place {
 
 void BuildBrowser(Node& root, LocalizedLanguage language, Place place) {
   Translations::SetLanguage(services::LanguageName(language));
-  Device::Current().unsafeEdges.top = place.notch;
+  PlaceNotchAndBanner(root, place.notch);
   const fs::path music = MakeUpFolder();
   if (place.inFolder) {
     Preferences::SetString(screens::FileBrowser::CURRENT_DIRECTORY, music.string());
   } else {
     Preferences::Delete(screens::FileBrowser::CURRENT_DIRECTORY);
   }
-  screens::BuildWaitingRoom(root);
   screens::FileBrowser& browser = screens::BuildFileBrowser(root);
-  if (place.notch > 0) {
-    screens::BuildHouseBanner(screens::BuildPromotionStage(root));
-    services::AdsManager::ShowBannerButton();
-  }
   root.Add<Opener>([&browser] { browser.Show(); });
 }
 
@@ -94,9 +86,9 @@ void AddFileBrowserPages(Pages& pages) {
   AddInPictureLanguages(pages, "file-browser-roots", [](Node& root, LocalizedLanguage language) {
     BuildBrowser(root, language, {.inFolder = false});
   });
-  pages.push_back({"file-browser-banner-notch", [](Node& root) {
-                     BuildBrowser(root, LocalizedLanguage::English, {.notch = 44});
-                   }});
+  AddInPictureLanguages(
+      pages, "file-browser-banner-notch",
+      [](Node& root, LocalizedLanguage language) { BuildBrowser(root, language, {.notch = 44}); });
 }
 
 }  // namespace purrlo::gallery

@@ -8,14 +8,12 @@
 #include "core/settings/setting_manager.h"
 #include "core/states/states_manager.h"
 #include "engine/motion/tweening.h"
-#include "engine/system/device.h"
 #include "engine/ui/scroll_view.h"
+#include "gallery/banner.h"
 #include "gallery/opener.h"
 #include "gallery/pages.h"
 #include "meta/shop/shop_manager.h"
-#include "screens/promotions/promotion_layout.h"
 #include "screens/settings/settings_layout.h"
-#include "services/ads/ads_manager.h"
 #include "services/localization/localization_manager.h"
 
 namespace purrlo::gallery {
@@ -32,8 +30,7 @@ struct Look {
   const char* name;
   View view;
   bool isAdmin = false;
-  bool hasBanner = false;
-  // Screen pixels at the top.
+  // Screen pixels at the top, with the banner below them.
   float notch = 0;
 };
 
@@ -42,7 +39,7 @@ constexpr Look kLooks[] = {
     {"settings-admin", View::Developer, true},
     {"settings-about", View::About},
     {"settings-soundtest", View::SoundTest, true},
-    {"settings-banner-notch", View::Settings, false, true, 44},
+    {"settings-banner-notch", View::Settings, false, 44},
 };
 
 // Far enough down the developers' list that its tools and first group are in view.
@@ -72,7 +69,7 @@ void Open(SettingsScreen& screen, View view) {
 }
 
 void BuildSettings(Node& root, const Look& look, LocalizedLanguage language) {
-  Device::Current().unsafeEdges.top = look.notch;
+  PlaceNotchAndBanner(root, look.notch);
   SettingManager::SetInt(SettingName::Language, static_cast<int>(language));
   SettingManager::SetBool(SettingName::AdminMode, look.isAdmin);
   meta::ShopManager::Initialize();
@@ -82,11 +79,6 @@ void BuildSettings(Node& root, const Look& look, LocalizedLanguage language) {
   services::BuildLocalizationManager(managers);
 
   SettingsScreen& screen = screens::BuildSettingsScreen(root);
-  if (look.hasBanner) {
-    Node& canvas = *screen.GetNode().Parent();
-    screens::BuildBannerOverlay(canvas, canvas.AddChild("TopArea"));
-    services::AdsManager::ShowBannerButton();
-  }
   root.Add<Opener>([&screen, view = look.view] { Open(screen, view); });
 }
 

@@ -1,7 +1,7 @@
 // The song list and the new-songs window, in a short, a long and a Japanese language: a long list
 // with each kind of row (a song played with its record, one locked behind videos at 1/3, one for
 // coins, a new one, and one whose preview is coming down), the admin's local tab with the import
-// row, and the window of new songs over the room.
+// row, the list below a notch and the banner, and the window of new songs over the room.
 
 #include <fmt/core.h>
 #include <unistd.h>
@@ -21,6 +21,7 @@
 #include "engine/motion/tweening.h"
 #include "engine/storage/data_folder.h"
 #include "engine/text/translations.h"
+#include "gallery/banner.h"
 #include "gallery/opener.h"
 #include "gallery/pages.h"
 #include "gameplay/score/scores_manager.h"
@@ -127,9 +128,17 @@ void ShowDownloading() {
   catalogue::DownloadManager::OnDownloadProgress.Raise(request, kDownloaded);
 }
 
-void BuildSongList(Node& root, LocalizedLanguage language, bool isAdmin) {
+struct Place {
+  bool isAdmin = false;
+  // The screen's top that a notch takes, in pixels, with the banner below it.
+  float notch = 0;
+};
+
+void BuildSongList(Node& root, LocalizedLanguage language, Place place) {
   Translations::SetLanguage(services::LanguageName(language));
+  PlaceNotchAndBanner(root, place.notch);
   BuildManagers(root);
+  const bool isAdmin = place.isAdmin;
   core::SettingManager::SetBool(core::SettingName::AdminMode, isAdmin);
   screens::SongScreen& screen = screens::BuildSongScreen(root);
   if (isAdmin) SongManager::AddLocalSong("/music/My Tune.mid");
@@ -160,10 +169,13 @@ void BuildNewSongs(Node& root, LocalizedLanguage language) {
 
 void AddSongPages(Pages& pages) {
   AddInPictureLanguages(pages, "songs", [](Node& root, LocalizedLanguage language) {
-    BuildSongList(root, language, false);
+    BuildSongList(root, language, {});
   });
   AddInPictureLanguages(pages, "songs-admin-local", [](Node& root, LocalizedLanguage language) {
-    BuildSongList(root, language, true);
+    BuildSongList(root, language, {.isAdmin = true});
+  });
+  AddInPictureLanguages(pages, "songs-banner-notch", [](Node& root, LocalizedLanguage language) {
+    BuildSongList(root, language, {.notch = 44});
   });
   AddInPictureLanguages(pages, "new-songs", BuildNewSongs);
 }

@@ -7,8 +7,9 @@
 // a lavender room with paw prints, lilac tabs, and cream cards on a paper sheet, mint when chosen.
 namespace purrlo::screens::kit {
 
+// The wall, and the paw prints on it, a shade paler.
 constexpr Color kLavender = Color::Hex(0xe4dcff);
-constexpr Color kLavenderPaw = Color::Hex(0xd9d0fb);
+constexpr Color kLavenderPaw = Color::Hex(0xf2eeff);
 // A tab that is not the chosen one; the chosen one is paper, like the sheet below it.
 constexpr Color kTabLilac = Color::Hex(0xcabcf7);
 constexpr Color kCardRim = Color::Hex(0xecdcc4);

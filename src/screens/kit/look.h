@@ -60,6 +60,12 @@ constexpr TextStyle SoftOnPaper(float size) {
   return {.size = size, .minSize = kSmallestText, .color = kInk.WithAlpha(0.75f)};
 }
 
+// The same type set from the left: a label beside an icon, or before a control.
+constexpr TextStyle FromTheLeft(TextStyle style) {
+  style.align = anchor::kLeft;
+  return style;
+}
+
 constexpr TextStyle OverRoom(float size, Color color = kWhite) {
   return {.size = size,
           .minSize = kSmallestText,

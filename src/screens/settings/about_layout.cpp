@@ -1,22 +1,21 @@
 #include "screens/settings/about_layout.h"
 
 #include "core/build_info.h"
-#include "core/ui/animated_ui_fade.h"
-#include "engine/draw/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/stack.h"
 #include "screens/kit/cat_portrait.h"
 #include "screens/kit/look.h"
+#include "screens/kit/menu_frame.h"
 #include "screens/kit/placing.h"
 #include "screens/kit/shapes.h"
 #include "screens/kit/text.h"
+#include "screens/settings/settings_view_layout.h"
 #include "services/localization/localized_about.h"
 
 namespace purrlo::screens {
 namespace {
 
 // Design pixels.
-constexpr float kColumnWidth = 1000;
 constexpr float kSpacing = 28;
 constexpr float kCardPadding = 56;
 constexpr float kCatsHeight = 340;
@@ -38,8 +37,8 @@ void AddText(Node& column) {
   kit::Outlined(card, "ui/panel", kit::kPaper);
   card.Add<Stack>(Stack::Options{.padding = Insets::All(kCardPadding), .stretches = true});
   card.Add<FitToContent>(kVertical);
-  // As wide as the list of the settings, and no wider on a broad screen.
-  card.Add<StackItem>(StackItem::Options{.size = {kColumnWidth, 0}});
+  // As wide as the cards of the settings, and no wider on a broad screen.
+  card.Add<StackItem>(StackItem::Options{.size = {kit::kMenuColumnWidth, 0}});
   Node& text = card.AddChild("About");
   TextStyle style = kit::OnPaper(kit::kBodyText);
   style.align = anchor::kTopLeft;
@@ -62,20 +61,13 @@ void AddVersion(Node& column) {
 }  // namespace
 
 AboutView BuildAboutView(Node& body) {
-  Node& view = body.AddChild("AboutView");
-  view.Rect().Fill();
-  view.Add<Group>();
-  auto& element = view.Add<core::AnimatedUIFade>();
-
-  ScrollView& scroll = AddScrollView(view, "Scroll", kVertical);
-  Node& column = scroll.Content();
-  column.Add<Stack>(
-      Stack::Options{.spacing = kSpacing, .padding = {.top = kSpacing, .bottom = kSpacing * 2}});
-  column.Add<FitToContent>(kVertical);
-  AddCats(column);
-  AddText(column);
-  AddVersion(column);
-  return {element, scroll};
+  const SettingsView view =
+      AddSettingsView(body, "AboutView", "Scroll",
+                      {.spacing = kSpacing, .padding = {.top = kSpacing, .bottom = kSpacing * 2}});
+  AddCats(view.column);
+  AddText(view.column);
+  AddVersion(view.column);
+  return {view.element, view.scroll};
 }
 
 }  // namespace purrlo::screens

@@ -58,11 +58,7 @@ SettingBase::Options OptionsOf(const Row& row) {
           .resetSceneOnChange = (row.flags & kNewScene) != 0};
 }
 
-TextStyle LabelStyle() {
-  TextStyle style = kit::OnPaper(kit::kBodyText);
-  style.align = anchor::kLeft;
-  return style;
-}
+constexpr TextStyle kLabelStyle = kit::FromTheLeft(kit::OnPaper(kit::kBodyText));
 
 // A card of the list with its label, which a player's row translates and a developer's row fills
 // with the setting's name. The label keeps to the top line of the card and clear of the control.
@@ -89,8 +85,8 @@ Card AddCard(Node& content, const Row& row, float height, float lineHeight, floa
       .SetAnchors({anchor::kTopLeft, anchor::kTopRight})
       .SetMargins(
           {.left = left, .top = 0, .right = controlWidth + 2 * kPadding, .bottom = -lineHeight});
-  if (look == nullptr) return {card, labelNode.Add<Label>("", LabelStyle())};
-  return {card, kit::AddText(labelNode, look->labelKey, LabelStyle()).Text()};
+  if (look == nullptr) return {card, labelNode.Add<Label>("", kLabelStyle)};
+  return {card, kit::AddText(labelNode, look->labelKey, kLabelStyle).Text()};
 }
 
 // The control at the right of the top line.
@@ -162,9 +158,7 @@ Built BuildSlider(Node& content, const Row& row) {
                      .top = -(kSliderFoot + kHintHeight),
                      .right = kPadding,
                      .bottom = kSliderFoot});
-    TextStyle hintStyle = kit::SoftOnPaper(kit::kSmallestText);
-    hintStyle.align = anchor::kLeft;
-    kit::AddText(hint, look->hintKey, hintStyle);
+    kit::AddText(hint, look->hintKey, kit::FromTheLeft(kit::SoftOnPaper(kit::kSmallestText)));
   }
 
   auto& setting = card.node.Add<SliderSetting>(
@@ -230,9 +224,7 @@ SettingGroup& BuildGroupHeader(Node& content, const char* title) {
   kit::Outlined(header, "ui/panel", kit::kLilac);
   Node& titleNode = header.AddChild("Title");
   titleNode.Rect().Fill({.left = kPadding, .right = kPadding * 2 + kChevronSize});
-  TextStyle titleStyle = kit::OverRoom(kGroupTitleText);
-  titleStyle.align = anchor::kLeft;
-  Label& label = titleNode.Add<Label>(title, titleStyle);
+  Label& label = titleNode.Add<Label>(title, kit::FromTheLeft(kit::OverRoom(kGroupTitleText)));
   Node& chevron = kit::AddAt(header, "Chevron", anchor::kRight, {-kPadding, 0}, Vec2(kChevronSize));
   chevron.Add<Image>("settings/chevron").keepsAspect = true;
   Toggle& toggle = header.Add<Toggle>(nullptr, true);

@@ -4,7 +4,6 @@
 
 #include "core/ui/animated_ui_fade.h"
 #include "core/ui/animated_ui_zoom.h"
-#include "core/ui/canvas_util.h"
 #include "engine/draw/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
@@ -19,6 +18,7 @@
 #include "screens/settings/about_layout.h"
 #include "screens/settings/setting_group.h"
 #include "screens/settings/setting_rows_layout.h"
+#include "screens/settings/settings_view_layout.h"
 #include "screens/settings/sound_test_layout.h"
 #include "screens/settings/toggle_setting.h"
 
@@ -30,8 +30,7 @@ using kit::Tone;
 constexpr const char* kAnimationScene = "Animation Testing";
 
 // Design pixels.
-constexpr float kListSpacing = 24;
-constexpr float kListSide = 40;
+constexpr float kListSpacing = kit::kMenuGap;
 constexpr float kFootHeight = 190;
 constexpr float kCardPadding = 36;
 constexpr Vec2 kCardButton{430, kit::kButtonHeight};
@@ -39,27 +38,16 @@ constexpr float kCardButtonGap = 28;
 constexpr float kCardTitleHeight = 88;
 constexpr Vec2 kResetButton{640, kit::kButtonHeight};
 
-struct ListView {
-  core::AnimatedUI& element;
-  Node& content;
-  Stack& stack;
-};
-
-ListView BuildList(Node& views) {
-  Node& view = views.AddChild("SettingsView");
-  view.Rect().Fill();
-  view.Add<Group>();
-  auto& element = view.Add<core::AnimatedUIFade>();
-  ScrollView& scroll = AddScrollView(view, "List", kVertical);
-  Node& content = scroll.Content();
-  auto& stack = content.Add<Stack>(Stack::Options{.spacing = kListSpacing,
-                                                  .padding = {.left = kListSide,
-                                                              .top = kListSpacing,
-                                                              .right = kListSide,
-                                                              .bottom = 2 * kListSpacing},
-                                                  .stretches = true});
-  content.Add<FitToContent>(kVertical);
-  return {element, content, stack};
+// The cards keep to the frame's sides, and on a wider screen to the column that the screen widens
+// the list to.
+SettingsView BuildList(Node& views) {
+  return AddSettingsView(views, "SettingsView", "List",
+                         {.spacing = kListSpacing,
+                          .padding = {.left = kit::kMenuSide,
+                                      .top = kListSpacing,
+                                      .right = kit::kMenuSide,
+                                      .bottom = 2 * kListSpacing},
+                          .stretches = true});
 }
 
 // A card of buttons in two columns, under a title where it has one.
@@ -136,20 +124,22 @@ void Bind(core::ButtonExtended& button, SettingsScreen& screen, Action action) {
 
 SettingsScreen& BuildSettingsScreen(Node& root) {
   Node& canvas = kit::AddMenuScreenCanvas(root, "SettingsCanvas");
-  canvas.Add<core::CanvasUtil>();
   kit::MenuFrameParts frame =
-      kit::AddMenuFrame(canvas, "SettingsScreen", "setting_title", {core::GameState::Settings});
+      kit::AddMenuFrame(canvas, "SettingsScreen",
+                        {.titleKey = "setting_title", .bannerStates = {core::GameState::Settings}});
+  // The screen is made shown with the scene, and takes itself away once every element has gone.
+  frame.fade.deactivateOnDisappear = false;
 
   Node& views = frame.body.AddChild("Views");
   views.Rect().Fill({.bottom = kFootHeight});
-  const ListView list = BuildList(views);
+  const SettingsView list = BuildList(views);
   // The about view has the foot of the screen to itself.
   const AboutView about = BuildAboutView(frame.body);
   const SoundTestView soundTest = BuildSoundTestView(views);
   const Foot foot = BuildFoot(frame.body);
 
-  const PlayerRows player = BuildPlayerRows(list.content);
-  Node& general = AddButtonCard(list.content, "GeneralButtons", 4);
+  const PlayerRows player = BuildPlayerRows(list.column);
+  Node& general = AddButtonCard(list.column, "GeneralButtons", 4);
   auto& rate = AddCardButton(general, "RateUs", "setting_rate", "settings/star", Tone::Coins);
   auto& feedback =
       AddCardButton(general, "Feedback", "setting_feedback", "settings/chat", Tone::Navigation);
@@ -159,7 +149,7 @@ SettingsScreen& BuildSettingsScreen(Node& root) {
       AddCardButton(general, "About", "setting_about", "settings/info", Tone::Quiet);
 
   const bool hasAnimationScene = Scenes::IsRegistered(kAnimationScene);
-  Node& tools = AddButtonCard(list.content, "DeveloperButtons", hasAnimationScene ? 3 : 2,
+  Node& tools = AddButtonCard(list.column, "DeveloperButtons", hasAnimationScene ? 3 : 2,
                               "setting_developer_tools");
   tools.Parent()->Add<SettingItem>(AdvancedVisibility::ShowOnAdvanced);
   auto& soundTestButton =
@@ -169,11 +159,11 @@ SettingsScreen& BuildSettingsScreen(Node& root) {
   auto& animationTest =
       AddCardButton(tools, "AnimationTest", "setting_animation_test", "settings/film", Tone::Go);
   animationTest.GetNode().SetActive(hasAnimationScene);
-  const DeveloperRows developer = BuildDeveloperRows(list.content);
+  const DeveloperRows developer = BuildDeveloperRows(list.column);
 
   std::vector<core::AnimatedUI*> animations = frame.animations;
   auto& screen = frame.root.Add<SettingsScreen>(SettingsScreen::Parts{
-      .content = list.content,
+      .content = list.column,
       .listSettings = list.stack,
       .soundToggle = player.soundToggle,
       .sentitivitySlider = player.sensitivitySlider,

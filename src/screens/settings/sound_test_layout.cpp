@@ -2,16 +2,15 @@
 
 #include <string>
 
-#include "core/ui/animated_ui_fade.h"
 #include "engine/base/enum_names.h"
-#include "engine/draw/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout.h"
 #include "engine/ui/stack.h"
 #include "screens/kit/button.h"
 #include "screens/kit/look.h"
+#include "screens/kit/menu_frame.h"
 #include "screens/kit/placing.h"
 #include "screens/kit/shapes.h"
+#include "screens/settings/settings_view_layout.h"
 
 namespace purrlo::screens {
 namespace {
@@ -28,7 +27,6 @@ constexpr const char* kIntroduction =
     "the game closes.";
 
 // Design pixels.
-constexpr float kColumnWidth = 1000;
 constexpr float kSpacing = 20;
 constexpr float kPadding = 40;
 constexpr float kIntroductionHeight = 200;
@@ -42,11 +40,6 @@ constexpr float kButtonsWidth = 3 * kButtonSize.x + 2 * kButtonGap;
 constexpr Color kSelectedTint = kit::kTeal.WithAlpha(0.22f);
 constexpr Color kUnselectedTint = kit::kTeal.WithAlpha(0);
 
-TextStyle FromTheLeft(TextStyle style) {
-  style.align = anchor::kLeft;
-  return style;
-}
-
 Label& AddLine(Node& row, std::string name, float top, float height, const TextStyle& style) {
   Node& node = row.AddChild(std::move(name));
   node.Rect()
@@ -55,13 +48,13 @@ Label& AddLine(Node& row, std::string name, float top, float height, const TextS
                    .top = top,
                    .right = kButtonsWidth + 2 * kPadding,
                    .bottom = -(top + height)});
-  return node.Add<Label>("", FromTheLeft(style));
+  return node.Add<Label>("", kit::FromTheLeft(style));
 }
 
 LoadSFXItemView& AddSlot(Node& column, SFX sfx) {
   const std::string slot(NameOf(sfx));
   Node& row = kit::AddRow(column, slot, kRowHeight);
-  row.Get<StackItem>()->options.size.x = kColumnWidth;
+  row.Get<StackItem>()->options.size.x = kit::kMenuColumnWidth;
   kit::Outlined(row, "ui/panel", kit::kPaper);
   Node& tint = row.AddChild("Tint");
   tint.Rect().Fill(Insets::All(8));
@@ -95,32 +88,24 @@ LoadSFXItemView& AddSlot(Node& column, SFX sfx) {
 
 void AddIntroduction(Node& column) {
   Node& card = kit::AddRow(column, "Introduction", kIntroductionHeight);
-  card.Get<StackItem>()->options.size.x = kColumnWidth;
+  card.Get<StackItem>()->options.size.x = kit::kMenuColumnWidth;
   kit::Outlined(card, "ui/panel", kit::kCream);
   Node& text = card.AddChild("Text");
   text.Rect().Fill(Insets::All(kPadding));
-  text.Add<Label>(kIntroduction, FromTheLeft(kit::SoftOnPaper(kit::kSmallestText)));
+  text.Add<Label>(kIntroduction, kit::FromTheLeft(kit::SoftOnPaper(kit::kSmallestText)));
 }
 
 }  // namespace
 
 SoundTestView BuildSoundTestView(Node& body) {
-  Node& view = body.AddChild("SoundTestView");
-  view.Rect().Fill();
-  view.Add<Group>();
-  auto& element = view.Add<core::AnimatedUIFade>();
-
-  ScrollView& scroll = AddScrollView(view, "Scroll", kVertical);
-  Node& column = scroll.Content();
-  column.Add<Stack>(
-      Stack::Options{.spacing = kSpacing, .padding = {.top = kSpacing, .bottom = kSpacing * 2}});
-  column.Add<FitToContent>(kVertical);
-
-  AddIntroduction(column);
+  const SettingsView view =
+      AddSettingsView(body, "SoundTestView", "Scroll",
+                      {.spacing = kSpacing, .padding = {.top = kSpacing, .bottom = kSpacing * 2}});
+  AddIntroduction(view.column);
   std::vector<LoadSFXItemView*> rows;
-  for (const SFX sfx : kSlots) rows.push_back(&AddSlot(column, sfx));
-  auto& settings = view.Add<SFXAudioSettings>(rows);
-  return {element, scroll, settings};
+  for (const SFX sfx : kSlots) rows.push_back(&AddSlot(view.column, sfx));
+  auto& settings = view.node.Add<SFXAudioSettings>(rows);
+  return {view.element, view.scroll, settings};
 }
 
 }  // namespace purrlo::screens

@@ -5,9 +5,9 @@
 
 namespace purrlo::screens {
 
-// The folder browser on a menu screen's canvas of its own over the room: a title bar with the
-// back and home controls below the notch and the banner, and a paper card that names the folder
-// and lists its rows. It starts hidden.
+// The folder browser, a menu screen on a canvas of its own: the menu frame with the home control
+// in its right corner, and a paper card that names the folder and lists its rows. It starts
+// hidden.
 FileBrowser& BuildFileBrowser(Node& root);
 
 }  // namespace purrlo::screens

@@ -1,10 +1,12 @@
 #include "screens/songs/song_item_layout.h"
 
+#include "core/sound/sound_manager.h"
 #include "core/ui/color_state.h"
 #include "engine/draw/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/stack.h"
+#include "screens/home/canvas_menu_gameplay.h"
 #include "screens/kit/button.h"
 #include "screens/kit/list_look.h"
 #include "screens/kit/look.h"
@@ -55,25 +57,34 @@ constexpr float kBarRim = 5;
 constexpr Vec2 kBadgeSize{140, 58};
 constexpr Vec2 kBadgeOverhang{kSide - 8, 20};
 constexpr float kBadgeText = 36;
+// The import row's title and hint, in its middle.
+constexpr float kImportWordsMargin = 24;
 
 constexpr const char* kLevelEasy = "ui/level_easy";
 constexpr const char* kLevelMedium = "ui/level_medium";
 constexpr const char* kLevelHard = "ui/level_hard";
 
 struct Card {
-  core::ColorState& rim;
-  core::ColorState& face;
+  Image& rim;
+  Image& face;
 };
 
-// Cream on a light rim, mint on teal while chosen.
+// A cream face on a soft rim: a row of the list.
 Card AddCard(Node& row) {
-  Node& rim = row.AddChild("Rim");
-  Image& rimImage = rim.Add<Image>("ui/panel", kit::kCardRim);
+  Image& rim = row.AddChild("Rim").Add<Image>("ui/panel", kit::kCardRim);
   Node& face = row.AddChild("Face");
   face.Rect().Fill(Insets::All(kRim));
-  Image& faceImage = face.Add<Image>("ui/panel", kit::kCream);
-  return {rim.Add<core::ColorState>(&rimImage, kit::kChosenCardRim, kit::kCardRim),
-          face.Add<core::ColorState>(&faceImage, kit::kChosenCard, kit::kCream)};
+  return {rim, face.Add<Image>("ui/panel", kit::kCream)};
+}
+
+// A disc on the left of a row, with its glyph in white.
+Node& AddDisc(Node& row, Color color, const std::string& glyphSprite) {
+  Node& disc = AddAt(row, "Disc", anchor::kLeft, {kSide, 0}, Vec2(kDiscSize));
+  disc.Add<Image>("ui/disc", color);
+  disc.AddChild("Rim").Add<Image>("ui/disc_rim");
+  Node& glyph = AddAt(disc, "Glyph", anchor::kCenter, {0, 0}, Vec2(kGlyphSize));
+  glyph.Add<Image>(glyphSprite).keepsAspect = true;
+  return disc;
 }
 
 struct Disc {
@@ -84,13 +95,9 @@ struct Disc {
 
 // A lilac disc with a note, or a lock while the song cannot be had; a paw on it for the songs that
 // the cats play. A tap on it explains a lock that videos open.
-Disc AddDisc(Node& row) {
-  Node& disc = AddAt(row, "Disc", anchor::kLeft, {kSide, 0}, Vec2(kDiscSize));
-  disc.Add<Image>("ui/disc", kit::kLilac);
-  disc.AddChild("Rim").Add<Image>("ui/disc_rim");
-  Node& glyph = AddAt(disc, "Glyph", anchor::kCenter, {0, 0}, Vec2(kGlyphSize));
-  glyph.Add<Image>("ui/music").keepsAspect = true;
-  auto& states = glyph.Add<core::SpriteStates>("ui/lock", "ui/music");
+Disc AddSongDisc(Node& row) {
+  Node& disc = AddDisc(row, kit::kLilac, "ui/music");
+  auto& states = disc.Find("Glyph")->Add<core::SpriteStates>("ui/lock", "ui/music");
 
   Node& pattern = AddAt(disc, "CatSong", anchor::kBottomRight,
                         {kPatternSize / 4, -kPatternSize / 6}, Vec2(kPatternSize));
@@ -238,11 +245,41 @@ Price AddPriceTag(Node& actions) {
 
 }  // namespace
 
+core::ItemBaseView& BuildImportSongRow(Node& parent) {
+  Node& row = parent.AddChild("ImportSong");
+  auto& tap = row.Add<Button>();
+  AddCard(row);
+  AddDisc(row, kit::kTeal, "ui/arrow_down");
+
+  Node& words = row.AddChild("Words");
+  words.Rect().Fill(
+      {.left = kInfoLeft, .top = kImportWordsMargin, .right = kSide, .bottom = kImportWordsMargin});
+  words.Add<Stack>(Stack::Options{.spacing = 4, .align = anchor::kLeft, .stretches = true});
+  kit::AddText(words, "song_import_title", kit::FromTheLeft(kit::OnPaper(kNameText)))
+      .GetNode()
+      .SetName("Title");
+  kit::AddText(words, "song_import_hint", kit::FromTheLeft(kit::SoftOnPaper(kit::kSmallestText)))
+      .GetNode()
+      .SetName("Hint");
+
+  auto& view = row.Add<core::ItemBaseView>();
+  tap.OnClick.Listen(view, [] {
+    core::SoundManager::PlayClickSfx();
+    if (CanvasMenuGameplay* home = CanvasMenuGameplay::Instance()) home->ShowFileBrowser();
+  });
+  return view;
+}
+
 SongItemView& BuildSongItem(Node& parent) {
   Node& row = parent.AddChild("SongItem");
   Button& tap = row.Add<Button>();
+  // Mint on teal while chosen.
   const Card card = AddCard(row);
-  const Disc disc = AddDisc(row);
+  auto& rimState =
+      card.rim.GetNode().Add<core::ColorState>(&card.rim, kit::kChosenCardRim, kit::kCardRim);
+  auto& faceState =
+      card.face.GetNode().Add<core::ColorState>(&card.face, kit::kChosenCard, kit::kCream);
+  const Disc disc = AddSongDisc(row);
   core::AnimatedText& name = AddName(row);
 
   Node& details = kit::AddBand(row, "Details", anchor::kBottom, kDetailsBottom, kDetailsHeight,
@@ -277,7 +314,7 @@ SongItemView& BuildSongItem(Node& parent) {
       .pattern = disc.pattern,
       .songName = name,
       .highScore = record.highScore,
-      .colorStateObjects = {card.rim, card.face},
+      .colorStateObjects = {rimState, faceState},
       .highscoreText = record.highscoreText,
       .stars = record.stars,
       .btnPlay = play,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/item_base_view.h"
 #include "engine/scene/node.h"
 #include "screens/songs/song_item_view.h"
 
@@ -9,5 +10,9 @@ namespace purrlo::screens {
 // name above how hard the song is and its record, and on the right the play button, or the watch
 // button with the videos counted, or the price.
 SongItemView& BuildSongItem(Node& parent);
+
+// The first row of the local category, "ImportSong", a card like a song's: a tap imports a song as
+// the home menu does, through the system's picker or the game's own folder browser.
+core::ItemBaseView& BuildImportSongRow(Node& parent);
 
 }  // namespace purrlo::screens
