@@ -53,6 +53,8 @@ class CanvasMenuGameplay : public core::SceneInstance<CanvasMenuGameplay>,
   static constexpr float kCoinFlyMaxScale = 2;
   static constexpr float kCoinFlyTargetScale = 0.3f;
   static constexpr int kCoinFlyCount = 5;
+  // The tower's scene, which the house button opens once the scene is in the game.
+  static constexpr const char* kBuildingScene = "Building";
 
   // The screens that a later feature of the menu brings. Until a feature has its screen, its
   // button stays hidden with its introduction, so that the game never leads nowhere.

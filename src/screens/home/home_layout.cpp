@@ -6,6 +6,7 @@
 #include "core/ui/canvas_util.h"
 #include "engine/base/enum_names.h"
 #include "engine/draw/canvas.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/stack.h"
 #include "screens/home/booster_layout.h"
@@ -72,7 +73,7 @@ core::AnimatedUI& AddMenuSlot(Node& row, const kit::ButtonLook& look,
   return SlideUp(button.GetNode());
 }
 
-Menu BuildMenu(Node& safe, Node& topArea) {
+Menu BuildMenu(Node& safe, Node& topArea, const CanvasMenuGameplay::MenuScreens& screens) {
   std::vector<core::ButtonBase*> controls;
   core::ButtonExtended& settingsButton =
       kit::AddIconButton(topArea, {.id = ButtonID::Settings,
@@ -99,6 +100,9 @@ Menu BuildMenu(Node& safe, Node& topArea) {
                                             .icon = "ui/house",
                                             .tone = kit::Tone::Coins},
                                            controls);
+  // A feature that the game does not have leaves no gap in the row.
+  skins.GetNode().Parent()->SetActive(screens.shop != nullptr);
+  building.GetNode().Parent()->SetActive(Scenes::IsRegistered(CanvasMenuGameplay::kBuildingScene));
 
   // The smaller offers stand on the right, above the menu.
   Node& side = AddAt(safe, "Offers", anchor::kBottomRight, {-kEdge, kSideButtonsBottom}, {0, 0});
@@ -164,7 +168,7 @@ CanvasMenuGameplay& BuildHomeCanvas(Node& root, CanvasMenuGameplay::MenuScreens 
   HudParts hud = BuildHud(topArea);
   LivesParts lives = BuildLivesRow(topArea);
   GuideUI& guide = BuildGuide(canvas);
-  Menu menu = BuildMenu(safe, topArea);
+  Menu menu = BuildMenu(safe, topArea, screens);
   BuildTutorialManager(canvas);
 
   ResultScreen& result = BuildResultScreen(canvas);

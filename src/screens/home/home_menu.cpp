@@ -41,8 +41,6 @@ using enum core::GameState;
 
 namespace {
 
-constexpr const char* kBuildingScene = "Building";
-
 StatesManager* States() {
   return StatesManager::Instance();
 }
