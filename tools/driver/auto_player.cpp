@@ -42,7 +42,7 @@ bool WaitsForAStart(GameState state) {
 }
 
 gameplay::CatMovement* CatOf(bool isLeft) {
-  for (gameplay::CatMovement* cat : Scenes::Root().GetAllBelow<gameplay::CatMovement>()) {
+  for (gameplay::CatMovement* cat : Scenes::Root().GetAllActiveBelow<gameplay::CatMovement>()) {
     if (cat->IsActive() && cat->IsLeft() == isLeft) return cat;
   }
   return nullptr;
@@ -67,7 +67,7 @@ std::optional<float> NextFoodX(bool isLeft) {
   const float mouths = tunables->GetSyncPositionY();
   std::optional<float> x;
   float lowest = std::numeric_limits<float>::max();
-  for (notes::EatableObject* item : Scenes::Root().GetAllBelow<notes::EatableObject>()) {
+  for (notes::EatableObject* item : Scenes::Root().GetAllActiveBelow<notes::EatableObject>()) {
     if (!item->IsActive() || !item->IsActiveNote() || !IsFor(*item, isLeft)) continue;
     const BoxCollider* collider = item->FoodCollider();
     const Box bounds = collider != nullptr

@@ -2,10 +2,6 @@
 // with its buttons, a failed one, and a completed one that earns the cat on its way.
 
 #include <fmt/core.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <stdexcept>
 
 #include "app/meta_links.h"
 #include "catalogue/song_manager.h"
@@ -13,11 +9,11 @@
 #include "core/states/states_manager.h"
 #include "core/ui/canvas_util.h"
 #include "engine/draw/canvas.h"
-#include "engine/storage/data_folder.h"
 #include "engine/system/device.h"
 #include "engine/text/translations.h"
 #include "gallery/opener.h"
 #include "gallery/pages.h"
+#include "gallery/player_data.h"
 #include "gameplay/score/scores_manager.h"
 #include "gameplay/world/gameplay_world.h"
 #include "meta/shop/shop_manager.h"
@@ -55,17 +51,6 @@ constexpr Outcome kOutcomes[] = {
     {"complete-banner-notch", true, 2, 0, true, 44},
 };
 
-// The result pays into the wallet and reports the song as the game does, so the page keeps a
-// player's data: in the folder given with --data, or else in one of its own.
-void KeepData() {
-  try {
-    DataFolder::Root();
-  } catch (const std::logic_error&) {
-    DataFolder::Use(std::filesystem::temp_directory_path() /
-                    fmt::format("purrlo-gallery-{}", getpid()));
-  }
-}
-
 // The first cat that is earned by playing, so many songs from its price; or every such cat earned.
 void SetProgression(int songsToEarn) {
   meta::ShopManager::Initialize();
@@ -97,7 +82,7 @@ void Open(ResultScreen& screen, const Outcome& outcome) {
 void BuildResult(Node& root, const Outcome& outcome, LocalizedLanguage language) {
   Translations::SetLanguage(services::LanguageName(language));
   Device::Current().unsafeEdges.top = outcome.notch;
-  KeepData();
+  KeepPlayerData();
   SetProgression(outcome.songsToEarn);
   auto song = std::make_shared<core::SongInfo>();
   song->name = kSongName;

@@ -3,11 +3,6 @@
 // coins, a new one, and one whose preview is coming down), the admin's local tab with the import
 // row, the list below a notch and the banner, and the window of new songs over the room.
 
-#include <fmt/core.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <stdexcept>
 
 #include "app/reported_facts.h"
 #include "catalogue/downloads/download_manager.h"
@@ -19,11 +14,11 @@
 #include "core/settings/setting_manager.h"
 #include "core/states/states_manager.h"
 #include "engine/motion/tweening.h"
-#include "engine/storage/data_folder.h"
 #include "engine/text/translations.h"
 #include "gallery/banner.h"
 #include "gallery/opener.h"
 #include "gallery/pages.h"
+#include "gallery/player_data.h"
 #include "gameplay/score/scores_manager.h"
 #include "gameplay/world/gameplay_world.h"
 #include "meta/shop/shop_manager.h"
@@ -75,17 +70,6 @@ const Made kSongs[] = {
     {"greensleeves", "Greensleeves", "Instrumental", "Ads", 1, "Easy", -1, 0, true},
 };
 
-// Unlocks, records and the new songs' badges are the player's data: in the folder given with
-// --data, or else in one of its own.
-void KeepData() {
-  try {
-    DataFolder::Root();
-  } catch (const std::logic_error&) {
-    DataFolder::Use(std::filesystem::temp_directory_path() /
-                    fmt::format("purrlo-gallery-{}", getpid()));
-  }
-}
-
 void LoadSongs() {
   catalogue::JsonSongData data;
   for (const Made& made : kSongs) {
@@ -111,7 +95,7 @@ void LoadSongs() {
 }
 
 void BuildManagers(Node& root) {
-  KeepData();
+  KeepPlayerData();
   // The tabs' badges count the new songs as the game does.
   core::NotificationCounter::Use(std::make_unique<app::BadgeCounts>());
   meta::ShopManager::Initialize();

@@ -2,16 +2,12 @@
 // welcome, the prompt, a question of four answers, the same with one chosen, and the thank-you.
 
 #include <fmt/core.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <stdexcept>
 
 #include "engine/draw/canvas.h"
-#include "engine/storage/data_folder.h"
 #include "engine/text/translations.h"
 #include "gallery/opener.h"
 #include "gallery/pages.h"
+#include "gallery/player_data.h"
 #include "meta/shop/shop_manager.h"
 #include "screens/loading/loading_layout.h"
 #include "screens/survey/survey_layout.h"
@@ -57,19 +53,9 @@ const Kind kKinds[] = {
     {"thank-you", [] { return Automatic(SurveyManager::kThankYouTitleKey, ""); }},
 };
 
-// The cats' pictures come from the shop, which reads the player's data.
-void KeepData() {
-  try {
-    DataFolder::Root();
-  } catch (const std::logic_error&) {
-    DataFolder::Use(std::filesystem::temp_directory_path() /
-                    fmt::format("purrlo-gallery-{}", getpid()));
-  }
-}
-
 void BuildSurvey(Node& root, const Kind& kind, LocalizedLanguage language) {
   Translations::SetLanguage(services::LanguageName(language));
-  KeepData();
+  KeepPlayerData();
   meta::ShopManager::Initialize();
   const screens::LoadingScreenParts loading = screens::BuildLoadingScreen(root);
   for (Node* node : loading.foreground) node->SetActive(false);

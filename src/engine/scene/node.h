@@ -107,6 +107,15 @@ class Node final : public Tracked {
     return all;
   }
 
+  // On this node and the nodes below it that are active, in tree order: what takes part in the
+  // frame, without a walk through the screens that are put away.
+  template <typename T>
+  std::vector<T*> GetAllActiveBelow() const {
+    std::vector<T*> all;
+    if (IsActive()) CollectActive(all);
+    return all;
+  }
+
   // Placement within the parent. Below a canvas, the "world" is the screen in pixels.
 
   Vec2 Position() const { return rect_ ? rect_->PivotPosition() : position_; }
@@ -126,6 +135,12 @@ class Node final : public Tracked {
   AnchoredRect& Rect();
 
  private:
+  template <typename T>
+  void CollectActive(std::vector<T*>& all) const {
+    for (T* match : GetAll<T>()) all.push_back(match);
+    for (const Node* child : ActiveChildren()) child->CollectActive(all);
+  }
+
   friend class AnchoredRect;
   friend class Component;
   friend class Hooks;

@@ -198,6 +198,23 @@ TEST_F(SceneTree, ChildrenFollowTheirParentAndKeepTheirPlaceWhenMovedToAnother) 
   EXPECT_THROW(root.SetParent(child), std::logic_error);
 }
 
+TEST_F(SceneTree, ASearchOfWhatIsActiveLeavesOutSwitchedOffBranches) {
+  Node& shown = root.AddChild("shown");
+  AddProbe(shown, "a");
+  Node& hidden = shown.AddChild("hidden");
+  AddProbe(hidden, "b");
+  AddProbe(root, "c");
+  hidden.SetActive(false);
+
+  std::vector<std::string> found;
+  for (const Probe* probe : root.GetAllActiveBelow<Probe>()) {
+    found.push_back(probe->GetNode().Name());
+  }
+  EXPECT_THAT(found, ElementsAre("a", "c"));
+  EXPECT_EQ(root.GetAllBelow<Probe>().size(), 3);
+  EXPECT_THAT(hidden.GetAllActiveBelow<Probe>(), IsEmpty());
+}
+
 TEST(Canvas, KeepsTheDesignScreenWholeOnEveryShapeAndAvoidsTheNotch) {
   const std::pair<Vec2, Vec2> kScreenAndCanvas[] = {
       {{540, 960}, {1080, 1920}}, {{540, 1200}, {1080, 2400}}, {{768, 1024}, {1440, 1920}}};
