@@ -62,7 +62,8 @@ void PlayStats::Measure() {
   const float speed = tunables->NotesMoveSpeed();
   if (speed <= 0) return;
   const auto trueSeconds = static_cast<float>(TrueSongSeconds(*player));
-  for (const notes::EatableObject* item : Scenes::Root().GetAllActiveBelow<notes::EatableObject>()) {
+  for (const notes::EatableObject* item :
+       Scenes::Root().GetAllActiveBelow<notes::EatableObject>()) {
     if (!item->IsActive() || !item->IsActiveNote() || item->NoteData() == nullptr) continue;
     if (item->Move() != nullptr && item->Move()->IsMovingFast()) continue;
     // The end-of-song marker and the bars of a coin pattern carry records of their own.

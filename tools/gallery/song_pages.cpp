@@ -3,7 +3,6 @@
 // coins, a new one, and one whose preview is coming down), the admin's local tab with the import
 // row, the list below a notch and the banner, and the window of new songs over the room.
 
-
 #include "app/reported_facts.h"
 #include "catalogue/downloads/download_manager.h"
 #include "catalogue/previews/preview_manager.h"
