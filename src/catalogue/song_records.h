@@ -17,9 +17,13 @@ using SongList = std::vector<SongRef>;
 
 // The ways a song is unlocked, in the order the catalogue knows them; only these are taken from
 // remote data. "Vip" songs have no way to be unlocked in the song list.
-inline constexpr std::array<std::string_view, 4> kUnlockTypes = {"Free", "Ads", "Currency", "Vip"};
-inline constexpr std::array<std::string_view, 3> kAvailableUnlockTypes = {"Free", "Ads",
-                                                                          "Currency"};
+inline constexpr std::string_view kUnlockFree = "Free";
+inline constexpr std::string_view kUnlockAds = "Ads";
+inline constexpr std::string_view kUnlockCurrency = "Currency";
+inline constexpr std::array<std::string_view, 4> kUnlockTypes = {kUnlockFree, kUnlockAds,
+                                                                 kUnlockCurrency, "Vip"};
+inline constexpr std::array<std::string_view, 3> kAvailableUnlockTypes = {kUnlockFree, kUnlockAds,
+                                                                          kUnlockCurrency};
 inline constexpr std::array<std::string_view, 3> kDifficultyLevels = {"Easy", "Medium", "Hard"};
 
 // Category names that the catalogue uses until the packaged one names its own.

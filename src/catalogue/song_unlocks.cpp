@@ -16,9 +16,6 @@ using core::SettingName;
 using services::AnalyticsManager;
 using services::FnEvent;
 
-constexpr std::string_view kAds = "Ads";
-constexpr std::string_view kFree = "Free";
-
 std::string UnlockKey(std::string_view songId) {
   std::string key(SongManager::KEY_SONG_UNLOCKED);
   key += songId;
@@ -28,7 +25,7 @@ std::string UnlockKey(std::string_view songId) {
 }  // namespace
 
 bool SongManager::IsSongUnlocked(const core::SongInfo& song) {
-  if (song.unlockType == kAds) return GetUnlockProgress(song.id) >= song.price;
+  if (song.unlockType == kUnlockAds) return GetUnlockProgress(song.id) >= song.price;
   return Preferences::GetInt(UnlockKey(song.id)) == 1;
 }
 
@@ -46,7 +43,7 @@ void SongManager::UnlockSong(const core::SongInfo& song) {
   // An "Ads" song counts its videos under the same key: it keeps what it has, and is unlocked
   // for good.
   const int stored =
-      song.unlockType == kAds ? std::max({song.price, GetUnlockProgress(song.id), 1}) : 1;
+      song.unlockType == kUnlockAds ? std::max({song.price, GetUnlockProgress(song.id), 1}) : 1;
   SetUnlockProgress(song.id, stored);
   CountNumberSongUnlocked();
   const int total = Songs().totalSongUnlocked;
@@ -70,7 +67,7 @@ bool SongManager::IsSongVisible(const core::SongInfo& song) {
 }
 
 bool SongManager::IsPlayable(const core::SongInfo& song) {
-  return SettingManager::GetBool(SettingName::UnlockAllSongs) || song.unlockType == kFree ||
+  return SettingManager::GetBool(SettingName::UnlockAllSongs) || song.unlockType == kUnlockFree ||
          IsSongUnlocked(song);
 }
 

@@ -23,9 +23,6 @@ using catalogue::SongRef;
 using core::NotificationCount;
 using core::NotificationType;
 
-constexpr std::string_view kAds = "Ads";
-constexpr std::string_view kCurrency = "Currency";
-
 }  // namespace
 
 NewSongsPopup::NewSongsPopup(Parts parts) : Popup(parts.window), parts_(std::move(parts)) {}
@@ -141,34 +138,25 @@ void NewSongsPopup::PlaySong(const SongRef& song) {
   };
   if (SongManager::IsPlayable(*song)) {
     LoadSong(song);
-  } else if (song->unlockType == kAds) {
+  } else if (song->unlockType == catalogue::kUnlockAds) {
     song_unlocking::UnlockSongByAd(
         song,
         [popup, id = song->id](int progress) {
-          if (popup) popup->UpdateCells(id, progress);
+          if (popup) song_unlocking::ShowUnlockProgress(popup->listSongItemViews, id, progress);
         },
         load);
-  } else if (song->unlockType == kCurrency) {
+  } else if (song->unlockType == catalogue::kUnlockCurrency) {
     song_unlocking::UnlockSongByCurrency(song, load);
   }
 }
 
-void NewSongsPopup::UpdateCells(const std::string& songId, int progress) {
-  for (const Ref<SongItemView>& cell : listSongItemViews) {
-    if (cell && cell->Song() && cell->Song()->id == songId) cell->UpdateUnlockProgress(progress);
-  }
-}
-
 void NewSongsPopup::LoadSong(const SongRef& song) {
-  song_unlocking::PauseSongPlayer();
-  SongManager::SetCurrentSong(song);
   Ref<NewSongsPopup> popup = *this;
-  SongManager::LoadSongForPlaying(
+  song_unlocking::LoadForPlay(
       song,
       [popup](bool isLoaded) {
         if (popup) popup->OnSongLoaded(isLoaded);
       },
-      false, true,
       [popup] {
         if (popup) popup->SetVisible(false);
       });

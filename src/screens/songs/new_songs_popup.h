@@ -64,7 +64,6 @@ class NewSongsPopup : public core::Popup {
   void FocusSong(const catalogue::SongRef& song);
   void SelectSong(const catalogue::SongRef& song);
   void FillCell(Node& cell, int row);
-  void UpdateCells(const std::string& songId, int progress);
   void LoadSong(const catalogue::SongRef& song);
   void OnSongLoaded(bool isLoaded);
   void SetVisible(bool isVisible);

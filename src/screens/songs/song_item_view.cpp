@@ -27,8 +27,6 @@ using catalogue::SongManager;
 using core::NotificationCount;
 using core::NotificationType;
 
-constexpr std::string_view kAds = "Ads";
-constexpr std::string_view kCurrency = "Currency";
 // A watch button waiting for its video is faded so.
 constexpr float kWaitingAlpha = 0.5f;
 
@@ -148,7 +146,7 @@ void SongItemView::UpdateUnlocked() {
   const core::SongInfo& song = *songData_;
   parts_.watchLabel.ChangeTranslationKey(kPlayKey, true);
   const bool playable = SongManager::IsPlayable(song);
-  const bool isAds = song.unlockType == kAds;
+  const bool isAds = song.unlockType == catalogue::kUnlockAds;
   parts_.btnPlay.GetNode().SetActive(playable || !catalogue::IsAvailable(song));
   parts_.btnWatch.GetNode().SetActive(!playable && isAds);
   if (!playable && isAds) {
@@ -159,7 +157,7 @@ void SongItemView::UpdateUnlocked() {
     }
   }
   parts_.information.SetEnabled(!playable && isAds);
-  const bool isForCoins = !playable && song.unlockType == kCurrency;
+  const bool isForCoins = !playable && song.unlockType == catalogue::kUnlockCurrency;
   parts_.priceTag.SetActive(isForCoins);
   if (isForCoins) parts_.priceText.SetText(meta::CurrencyManager::FormatAmount(song.price));
   UpdateFlexibleSize();
@@ -252,7 +250,7 @@ void SongItemView::ClearNotification() {
 void SongItemView::OnInformationClick() {
   if (!songData_) return;
   const core::SongInfo& song = *songData_;
-  if (song.unlockType != kAds || SongManager::IsPlayable(song)) return;
+  if (song.unlockType != catalogue::kUnlockAds || SongManager::IsPlayable(song)) return;
   core::PopupManager::ShowNoticeWithoutTranslation(
       "Information",
       "This song will be unlocked after watching " + std::to_string(song.price) + " video ads");

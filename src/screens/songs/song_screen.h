@@ -117,7 +117,6 @@ class SongScreen : public Component, public core::IBackPressListener {
   void UnlockSongByCurrency(const catalogue::SongRef& song);
   void LoadSong(const catalogue::SongRef& song);
   void OnSongLoaded(bool isLoaded);
-  void UpdateCells(const std::string& songId, int progress);
 
   int KindOf(int row) const;
   void FillCell(Node& cell, int row);

@@ -16,9 +16,6 @@ using catalogue::SongManager;
 using catalogue::SongRef;
 using services::AnalyticsManager;
 
-constexpr std::string_view kAds = "Ads";
-constexpr std::string_view kCurrency = "Currency";
-
 }  // namespace
 
 void SongScreen::PlaySong(const SongRef& song) {
@@ -38,8 +35,8 @@ void SongScreen::PlaySong(const SongRef& song) {
     }
     return;
   }
-  if (song->unlockType == kAds) UnlockSongByAd(song);
-  if (song->unlockType == kCurrency) UnlockSongByCurrency(song);
+  if (song->unlockType == catalogue::kUnlockAds) UnlockSongByAd(song);
+  if (song->unlockType == catalogue::kUnlockCurrency) UnlockSongByCurrency(song);
 }
 
 void SongScreen::UnlockSongByAd(const SongRef& song) {
@@ -47,7 +44,7 @@ void SongScreen::UnlockSongByAd(const SongRef& song) {
   song_unlocking::UnlockSongByAd(
       song,
       [screen, id = song->id](int progress) {
-        if (screen) screen->UpdateCells(id, progress);
+        if (screen) song_unlocking::ShowUnlockProgress(screen->listSongItemViews, id, progress);
       },
       [screen, song] {
         if (screen) screen->LoadSong(song);
@@ -61,22 +58,11 @@ void SongScreen::UnlockSongByCurrency(const SongRef& song) {
   });
 }
 
-void SongScreen::UpdateCells(const std::string& songId, int progress) {
-  for (const Ref<SongItemView>& cell : listSongItemViews) {
-    if (cell && cell->Song() && cell->Song()->id == songId) cell->UpdateUnlockProgress(progress);
-  }
-}
-
 void SongScreen::LoadSong(const SongRef& song) {
-  song_unlocking::PauseSongPlayer();
-  SongManager::SetCurrentSong(song);
   Ref<SongScreen> screen = *this;
-  SongManager::LoadSongForPlaying(
-      song,
-      [screen](bool isLoaded) {
-        if (screen) screen->OnSongLoaded(isLoaded);
-      },
-      false, true);
+  song_unlocking::LoadForPlay(song, [screen](bool isLoaded) {
+    if (screen) screen->OnSongLoaded(isLoaded);
+  });
 }
 
 void SongScreen::OnSongLoaded(bool isLoaded) {

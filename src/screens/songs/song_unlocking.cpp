@@ -4,6 +4,7 @@
 #include "core/sound/sound_manager.h"
 #include "meta/wallet/currency_manager.h"
 #include "notes/song/song_player.h"
+#include "screens/songs/song_item_view.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -48,8 +49,19 @@ void UnlockSongByCurrency(const catalogue::SongRef& song, const std::function<vo
   load();
 }
 
-void PauseSongPlayer() {
+void ShowUnlockProgress(const std::vector<Ref<SongItemView>>& cells, std::string_view songId,
+                        int progress) {
+  for (const Ref<SongItemView>& cell : cells) {
+    if (cell && cell->Song() && cell->Song()->id == songId) cell->UpdateUnlockProgress(progress);
+  }
+}
+
+void LoadForPlay(const catalogue::SongRef& song, SongManager::OnComplete onComplete,
+                 SongManager::OnDownloadStart onDownloadStart) {
   if (notes::SongPlayer* player = notes::SongPlayer::Instance()) player->PauseSong();
+  SongManager::SetCurrentSong(song);
+  SongManager::LoadSongForPlaying(song, std::move(onComplete), false, true,
+                                  std::move(onDownloadStart));
 }
 
 }  // namespace purrlo::screens::song_unlocking

@@ -34,6 +34,15 @@ using services::LocalizedLanguage;
 using testing::Contains;
 using testing::HasSubstr;
 
+// The language row, with its label and its list, on the canvas.
+LanguageDropdownSetting& BuildLanguageRow(Node& canvas) {
+  Node& node = canvas.AddChild("Row");
+  Label& label = node.AddChild("Label").Add<Label>("", TextStyle{});
+  const screens::kit::DropdownParts dropdown = screens::kit::AddDropdown(node, "Language");
+  return node.Add<LanguageDropdownSetting>(SettingBase::Options{.key = SettingName::Language},
+                                           label, dropdown.dropdown, dropdown.picture);
+}
+
 class SettingRows : public testing::Test {
  protected:
   SettingRows() {
@@ -67,13 +76,7 @@ class SettingRows : public testing::Test {
   }
 
   LanguageDropdownSetting& AddLanguageRow() {
-    auto& row = Spawn([&]() -> LanguageDropdownSetting& {
-      Node& node = canvas.AddChild("Row");
-      Label& label = node.AddChild("Label").Add<Label>("", TextStyle{});
-      const screens::kit::DropdownParts dropdown = screens::kit::AddDropdown(node, "Language");
-      return node.Add<LanguageDropdownSetting>(SettingBase::Options{.key = SettingName::Language},
-                                               label, dropdown.dropdown, dropdown.picture);
-    });
+    auto& row = Spawn(BuildLanguageRow, canvas);
     engine.Step();
     return row;
   }
@@ -206,13 +209,7 @@ class LanguageRowFonts : public LocalizationTest {};
 TEST_F(LanguageRowFonts, WhenTheFontsCannotBeHadTheRowGoesBackToTheDefault) {
   server.Serve(kCjkPath, {.body = "not a font"});
   AddManager();
-  auto& row = Spawn([this]() -> LanguageDropdownSetting& {
-    Node& node = canvas.AddChild("Row");
-    Label& label = node.AddChild("Label").Add<Label>("", TextStyle{});
-    const screens::kit::DropdownParts dropdown = screens::kit::AddDropdown(node, "Language");
-    return node.Add<LanguageDropdownSetting>(SettingBase::Options{.key = SettingName::Language},
-                                             label, dropdown.dropdown, dropdown.picture);
-  });
+  auto& row = Spawn(BuildLanguageRow, canvas);
   engine.Step();
 
   row.dropdown->Choose(static_cast<int>(LocalizedLanguage::Chinese_simplified));
