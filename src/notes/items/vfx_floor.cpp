@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/hooks.h"
 #include "engine/scene/node.h"
+#include "meta/shop/shop_screen_events.h"
 #include "notes/items/eatable_object.h"
 #include "notes/items/long_note.h"
 #include "notes/items/note_format.h"
@@ -42,6 +43,7 @@ void VFXFloor::OnCreate() {
 void VFXFloor::OnActivate() {
   ReadTheme();
   Follow(GameplaySceneTesterSetting::OnFinishReadingValues, [this] { ReadTheme(); });
+  Follow(meta::ShopScreenEvents::OnFoodSelectedEvent, [this] { ReadTheme(); });
 }
 
 void VFXFloor::ReadTheme() {
