@@ -12,6 +12,7 @@
 #include "screens/loading/loading_layout.h"
 #include "screens/popups/update_file_text_layout.h"
 #include "screens/settings/settings_layout.h"
+#include "screens/shop/shop_layout.h"
 #include "screens/songs/file_browser_layout.h"
 #include "screens/songs/new_songs_popup_layout.h"
 #include "screens/songs/song_screen_layout.h"
@@ -91,7 +92,7 @@ void HideAsTheSceneStarts(MenuScreens& screens, Node& node) {
 }
 
 // The screens that the home menu opens, each on its own canvas over the home canvas.
-MenuScreens BuildMenuScreens(Node& root) {
+MenuScreens BuildMenuScreens(Node& root, const gameplay::GameplayWorld& world) {
   MenuScreens screens;
 
   const Ref<screens::SongScreen> songScreen = screens::BuildSongScreen(root);
@@ -115,15 +116,23 @@ MenuScreens BuildMenuScreens(Node& root) {
   };
   HideAsTheSceneStarts(screens, settingsScreen.GetNode());
 
+  screens::ShopScreen& shopScreen = screens::BuildShopScreen(
+      root, {.left = world.left.body.skin, .right = world.right.body.skin});
+  const Ref<screens::ShopScreen> shop = shopScreen;
+  screens.shop = [shop](Callback onClosed) {
+    if (shop) shop->ShowAdsShopScreen(std::move(onClosed));
+  };
+  HideAsTheSceneStarts(screens, shopScreen.GetNode());
+
   return screens;
 }
 
 }  // namespace
 
 void BuildMainScene(Node& root) {
-  gameplay::BuildGameplayWorld(root);
+  const gameplay::GameplayWorld world = gameplay::BuildGameplayWorld(root);
   heldSheets->atlases.clear();
-  screens::BuildHomeCanvas(root, BuildMenuScreens(root));
+  screens::BuildHomeCanvas(root, BuildMenuScreens(root, world));
   screens::BuildUpdateFileText(AddCanvas(root, "Notices"));
 }
 

@@ -67,10 +67,12 @@ MenuFrameParts AddMenuFrame(Node& canvas, std::string name, MenuFrameLook look) 
   fade.appearDelay = 0;
   fade.appearDuration = kScreenAppearSeconds;
 
-  Node& wall = root.AddChild("Wall");
-  wall.Rect().Fill();
-  wall.Add<Image>(kLavender);
-  AddPawPrints(wall);
+  if (look.wall) {
+    Node& wall = root.AddChild("Wall");
+    wall.Rect().Fill();
+    wall.Add<Image>(kLavender);
+    AddPawPrints(wall);
+  }
 
   Node& frame = AddSafeArea(root).AddChild("BelowBanner");
   frame.Rect().Fill();

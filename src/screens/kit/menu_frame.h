@@ -27,6 +27,8 @@ struct MenuFrameLook {
   std::string titleKey;
   // The states in which the screen is open, where the banner may have come or gone unseen.
   std::vector<core::GameState> bannerStates;
+  // False for a screen through which the room behind it shows, as the shop's top shows the cats.
+  bool wall = true;
 };
 
 struct MenuFrameParts {

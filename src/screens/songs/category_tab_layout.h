@@ -2,16 +2,16 @@
 
 #include "core/ui/tab_button.h"
 #include "engine/scene/node.h"
+#include "screens/kit/tab.h"
 
 namespace purrlo::screens {
 
 // Design pixels.
 constexpr float kCategoryTabWidth = 420;
-// How far a tab reaches down over the rim of the sheet below it.
-constexpr float kCategoryTabOverlap = 8;
+constexpr float kCategoryTabOverlap = kit::kTabOverlap;
 
-// One tab of the song screen's category row: lilac with an ink line at its foot, or paper and open
-// into the sheet below while chosen; an icon, the category's name, and a badge for its new songs.
+// One tab of the song screen's category row: the kit's tab with an icon, the category's name, and
+// a badge for its new songs.
 core::TabButton& BuildCategoryTab(Node& parent);
 
 }  // namespace purrlo::screens

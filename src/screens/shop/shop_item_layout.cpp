@@ -1,0 +1,266 @@
+#include "screens/shop/shop_item_layout.h"
+
+#include "core/ui/auto_rotate.h"
+#include "core/ui/color_state.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/stack.h"
+#include "gameplay/cats/cat_body.h"
+#include "screens/kit/list_look.h"
+#include "screens/kit/look.h"
+#include "screens/kit/placing.h"
+#include "screens/kit/shapes.h"
+#include "screens/kit/text.h"
+
+namespace purrlo::screens {
+namespace {
+
+using kit::AddAt;
+
+// Design pixels, from the cell's top. A card with a soft rim, the item in its upper part, the
+// name below it, and the button across the foot.
+constexpr float kRim = 8;
+constexpr float kPictureTop = 20;
+constexpr float kPictureHeight = 206;
+constexpr float kPictureSide = 24;
+constexpr float kNameTop = kPictureTop + kPictureHeight + 2;
+constexpr float kNameHeight = 60;
+constexpr float kNameText = 42;
+constexpr Vec2 kButtonSize{260, kit::kSmallestControl};
+constexpr float kButtonFoot = 18;
+constexpr float kButtonIconSize = 60;
+constexpr float kButtonIconInset = 20;
+constexpr float kButtonText = 44;
+constexpr float kLoadingSize = 64;
+// Degrees a second.
+constexpr float kLoadingTurn = -360;
+constexpr float kDotSize = 44;
+constexpr float kLockSize = 56;
+constexpr float kCellInset = 16;
+// The cat stands on the picture's foot, at this share of its own size.
+constexpr float kCatScale = 0.42f;
+constexpr float kCatFoot = 18;
+constexpr Vec2 kShadowSize{170, 34};
+// A locked item is seen, a shade paler.
+constexpr Color kLockedTint = Color::Hex(0xe2dcea);
+constexpr Color kShadow = kit::kInk.WithAlpha(0.12f);
+
+struct CellFrame {
+  Node& cell;
+  // The item's place, which a tap tries on.
+  Node& picture;
+  Node& chosen;
+  services::LocalizedText& title;
+};
+
+// The cream card; the mint one laid over it while the item is the chosen one, with its check.
+CellFrame AddCellFrame(Node& row) {
+  Node& cell = row.AddChild("Cell");
+  cell.Rect().Place(anchor::kCenter, {0, 0}, kShopCellSize);
+  cell.Add<StackItem>(StackItem::Options{.size = kShopCellSize});
+  cell.AddChild("Rim").Add<Image>("ui/panel", kit::kCardRim);
+  Node& face = cell.AddChild("Face");
+  face.Rect().Fill(Insets::All(kRim));
+  face.Add<Image>("ui/panel", kit::kCream);
+
+  Node& chosen = cell.AddChild("Chosen");
+  chosen.Rect().Fill();
+  chosen.AddChild("Rim").Add<Image>("ui/panel", kit::kChosenCardRim);
+  Node& mint = chosen.AddChild("Face");
+  mint.Rect().Fill(Insets::All(kRim));
+  mint.Add<Image>("ui/panel", kit::kChosenCard);
+  Node& check = AddAt(chosen, "Check", anchor::kBottom, {0, kButtonFoot}, kButtonSize);
+  kit::Outlined(check, "ui/button", kit::kTeal);
+  Node& tick = AddAt(check, "Tick", anchor::kCenter, {0, 6}, Vec2(kButtonIconSize));
+  tick.Add<Image>("ui/check").keepsAspect = true;
+  chosen.SetActive(false);
+
+  Node& picture = AddAt(cell, "Picture", anchor::kTop, {0, -kPictureTop},
+                        {kShopCellSize.x - 2 * kPictureSide, kPictureHeight});
+  picture.Add<Button>();
+  Node& name =
+      kit::AddBand(cell, "Name", anchor::kTop, kNameTop, kNameHeight, kCellInset, kCellInset);
+  TextStyle style = kit::OnPaper(kNameText);
+  style.wraps = false;
+  services::LocalizedText& title = kit::AddText(name, "", style);
+  return {cell, picture, chosen, title};
+}
+
+struct UnlockButton {
+  core::ButtonExtended& button;
+  Image& icon;
+  services::LocalizedText& label;
+  core::ColorState& face;
+  Node& loading;
+};
+
+// Coins in sun, videos in lilac; the icon of how the item is had, and its price or progress.
+UnlockButton AddUnlockButton(Node& cell) {
+  Node& node = AddAt(cell, "Unlock", anchor::kBottom, {0, kButtonFoot}, kButtonSize);
+  Image& faceImage = kit::Outlined(node, "ui/button", kit::kSun);
+  auto& face = node.Add<core::ColorState>(&faceImage, kit::kLilac, kit::kSun);
+  Node& iconNode = AddAt(node, "Icon", anchor::kLeft, {kButtonIconInset, 6}, Vec2(kButtonIconSize));
+  Image& icon = iconNode.Add<Image>("props/coin");
+  icon.keepsAspect = true;
+  Node& words = node.AddChild("Label");
+  words.Rect().Fill(
+      {.left = kButtonIconInset + kButtonIconSize + 6, .top = 10, .right = 18, .bottom = 22});
+  TextStyle style = kit::OverRoom(kButtonText);
+  style.wraps = false;
+  services::LocalizedText& label = kit::AddText(words, "", style);
+  Node& loading = AddAt(node, "Loading", anchor::kCenter, {0, 6}, Vec2(kLoadingSize));
+  loading.Add<Image>("ui/ring");
+  loading.Add<core::AutoRotate>(kLoadingTurn);
+  loading.SetActive(false);
+  // A button that cannot be pressed is a pale one.
+  Node& disabled = node.AddChild("Disabled");
+  disabled.Rect().Fill();
+  disabled.Add<Image>("ui/button", kit::kPaper.WithAlpha(0.6f));
+  disabled.SetActive(false);
+  auto& button = node.Add<core::ButtonExtended>(
+      core::ButtonBase::Options{.soundFx = AudioClip::Packaged("audio/sfx/click.mp3")},
+      core::ButtonExtended::States{.onDisabledObjects = {&disabled}});
+  return {button, icon, label, face, loading};
+}
+
+core::ButtonExtended& AddChooseButton(Node& cell) {
+  Node& node = AddAt(cell, "Choose", anchor::kBottom, {0, kButtonFoot}, kButtonSize);
+  kit::Outlined(node, "ui/button", kit::kPaper);
+  Node& words = node.AddChild("Label");
+  words.Rect().Fill({.left = 18, .top = 10, .right = 18, .bottom = 22});
+  TextStyle style = kit::OnPaper(kButtonText);
+  style.wraps = false;
+  kit::AddText(words, "button_choose", style);
+  return node.Add<core::ButtonExtended>(
+      core::ButtonBase::Options{.soundFx = AudioClip::Packaged("audio/sfx/click.mp3")});
+}
+
+Node& AddDot(Node& cell) {
+  Node& dot = AddAt(cell, "Dot", anchor::kTopRight, {-kCellInset, -kCellInset}, Vec2(kDotSize));
+  kit::Outlined(dot, "ui/disc", kit::kRed);
+  dot.SetActive(false);
+  return dot;
+}
+
+Node& AddLock(Node& cell) {
+  Node& lock = AddAt(cell, "Lock", anchor::kTopLeft, {kCellInset, -kCellInset}, Vec2(kLockSize));
+  lock.Add<Image>("ui/lock", kit::kInk.WithAlpha(0.75f)).keepsAspect = true;
+  return lock;
+}
+
+struct Pictures {
+  Image& preview;
+  Image& locked;
+};
+
+// The locked picture, and over it the item's own, which fills from the foot as progress comes.
+Pictures AddPictures(Node& picture) {
+  Node& lockedNode = picture.AddChild("PreviewLocked");
+  lockedNode.Rect().Fill();
+  Image& locked = lockedNode.Add<Image>(Sprite());
+  locked.keepsAspect = true;
+  Node& previewNode = picture.AddChild("Preview");
+  previewNode.Rect().Fill();
+  Image& preview = previewNode.Add<Image>(Sprite());
+  preview.keepsAspect = true;
+  preview.fillFrom = FillFrom::Bottom;
+  return {preview, locked};
+}
+
+ShopItemView::Parts CellParts(const CellFrame& frame, const Pictures& pictures,
+                              const UnlockButton& unlock, core::ButtonExtended& choose, Node& dot,
+                              Node& lock) {
+  return {
+      .previewImage = pictures.preview,
+      .previewLocked = pictures.locked,
+      .title = frame.title,
+      .buttonUnlock = unlock.button,
+      .buttonIcon = unlock.icon,
+      .buttonLabel = unlock.label,
+      .buttonSelect = choose,
+      .selectedUI = frame.chosen,
+      .icons = {.coin = Sprite("props/coin"),
+                .video = Sprite("ui/video"),
+                .song = Sprite("ui/music"),
+                .calendar = Sprite("ui/calendar"),
+                .themeReward = Sprite("ui/tower")},
+      .notification = dot,
+      .iconLock = lock,
+      .iconLoading = unlock.loading,
+      .colorLocked = kLockedTint,
+      .unlockSprite = &unlock.face,
+      .itemScaleDefault = 1,
+      .itemScaleCompact = kShopCompactScale,
+  };
+}
+
+// The cell's taps: its picture tries the item on, its buttons unlock or choose it.
+void WireTaps(ShopItemView& view, Node& picture, const UnlockButton& unlock,
+              core::ButtonExtended& choose) {
+  picture.Get<Button>()->OnClick.Listen(view, [&view] { view.OnSelectClick(); });
+  unlock.button.OnClick.Listen(view, [&view](core::ButtonID) { view.OnUnlockClick(); });
+  choose.OnClick.Listen(view, [&view](core::ButtonID) { view.OnSelectClick(); });
+}
+
+ShopItemView& BuildPictureCell(Node& row, services::RewardType reward,
+                               core::CurrencySpendLocation location) {
+  const CellFrame frame = AddCellFrame(row);
+  const Pictures pictures = AddPictures(frame.picture);
+  const UnlockButton unlock = AddUnlockButton(frame.cell);
+  core::ButtonExtended& choose = AddChooseButton(frame.cell);
+  Node& dot = AddDot(frame.cell);
+  Node& lock = AddLock(frame.cell);
+  ShopItemView::Parts parts = CellParts(frame, pictures, unlock, choose, dot, lock);
+  parts.rewardType = reward;
+  parts.location = location;
+  auto& view = frame.cell.Add<ShopItemView>(std::move(parts));
+  WireTaps(view, frame.picture, unlock, choose);
+  return view;
+}
+
+}  // namespace
+
+// A smaller cell keeps its full rectangle in the row, so a row of four draws them closer.
+ShopItemShelf& BuildShopRow(Node& list) {
+  Node& row = list.AddChild("Shelf");
+  row.Add<StackItem>(StackItem::Options{.size = {0, kShopCellSize.y}});
+  Node& items = row.AddChild("Items");
+  items.Rect().Fill();
+  auto& stack = items.Add<Stack>(Stack::Options{.axis = kHorizontal, .spacing = kShopCellGap});
+  const float compactGap =
+      kShopCellGap * kShopCompactScale - kShopCellSize.x * (1 - kShopCompactScale);
+  return row.Add<ShopItemShelf>(
+      stack, ShopItemShelf::Spacing{.gap = kShopCellGap, .height = kShopCellSize.y},
+      ShopItemShelf::Spacing{.gap = compactGap, .height = kShopCellSize.y * kShopCompactScale});
+}
+
+ShopItemView& BuildFoodCell(Node& row) {
+  return BuildPictureCell(row, services::RewardType::food_unlock,
+                          core::CurrencySpendLocation::food_unlock);
+}
+
+ShopItemView& BuildThemeCell(Node& row) {
+  return BuildPictureCell(row, services::RewardType::none, core::CurrencySpendLocation::none);
+}
+
+CharacterItemView& BuildCharacterCell(Node& row) {
+  const CellFrame frame = AddCellFrame(row);
+  Node& shadow = AddAt(frame.picture, "Shadow", anchor::kBottom, {0, kCatFoot - 10}, kShadowSize);
+  shadow.Add<Image>("ui/disc", kShadow);
+  const Pictures pictures = AddPictures(frame.picture);
+  Node& seat = AddAt(frame.picture, "Cat", anchor::kBottom, {0, kCatFoot}, {0, 0});
+  seat.SetScale(kCatScale);
+  gameplay::CharacterAnimation& cat = gameplay::BuildCatView(seat, {.isInterface = true});
+  const UnlockButton unlock = AddUnlockButton(frame.cell);
+  core::ButtonExtended& choose = AddChooseButton(frame.cell);
+  Node& dot = AddDot(frame.cell);
+  Node& lock = AddLock(frame.cell);
+  ShopItemView::Parts parts = CellParts(frame, pictures, unlock, choose, dot, lock);
+  parts.rewardType = services::RewardType::character_unlock;
+  parts.location = core::CurrencySpendLocation::character_unlock;
+  auto& view = frame.cell.Add<CharacterItemView>(std::move(parts), cat, shadow);
+  WireTaps(view, frame.picture, unlock, choose);
+  return view;
+}
+
+}  // namespace purrlo::screens
