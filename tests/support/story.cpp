@@ -60,6 +60,12 @@ std::string Story::ShownText(std::string_view name) const {
   return front != nodes.rend() ? front->text : std::string();
 }
 
+bool Story::Says(std::string_view text) const {
+  const std::vector<driver::VisibleNode> nodes = driver::ListVisibleNodes();
+  return std::ranges::any_of(nodes,
+                             [text](const driver::VisibleNode& node) { return node.text == text; });
+}
+
 bool Story::WatchTheVideo() {
   return CloseTheVideoAfter(screens::RewardedCard::kWatchSeconds + kAfterTheRewardSeconds);
 }

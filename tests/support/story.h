@@ -34,6 +34,8 @@ class Story : public TestGame {
   bool IsTappable(std::string_view name) const;
   // What the front-most label or control of that name reads; empty when none shows.
   std::string ShownText(std::string_view name) const;
+  // Some label on the screen reads exactly that.
+  bool Says(std::string_view text) const;
 
   // The house's rewarded video, once it shows: watched to the end of its countdown and closed.
   // False when it never shows.

@@ -13,6 +13,7 @@
 #include "screens/home/song_name_band.h"
 #include "screens/hud/hud_layout.h"
 #include "screens/hud/lives_layout.h"
+#include "screens/kit/badge.h"
 #include "screens/kit/button.h"
 #include "screens/kit/coin_counter.h"
 #include "screens/kit/look.h"
@@ -92,8 +93,10 @@ Menu BuildMenu(Node& safe, Node& topArea, const CanvasMenuGameplay::MenuScreens&
                                         {.id = ButtonID::SelectSkins,
                                          .textKey = "menu_shop",
                                          .icon = "ui/paw",
-                                         .tone = kit::Tone::Warning},
+                                         .tone = kit::Tone::Shop},
                                         controls);
+  // How many cats and foods can be had now.
+  kit::BuildBadge(skins.GetNode(), core::NotificationType::Shop);
   core::AnimatedUI& building = AddMenuSlot(row,
                                            {.id = ButtonID::Building,
                                             .textKey = "menu_house",

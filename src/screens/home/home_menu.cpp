@@ -3,6 +3,7 @@
 
 #include "catalogue/scores_manager.h"
 #include "catalogue/song_manager.h"
+#include "core/badges/notification_count.h"
 #include "core/controls/button_base.h"
 #include "core/controls/button_manager.h"
 #include "core/game_system.h"
@@ -99,6 +100,8 @@ void CanvasMenuGameplay::ShowMenuUI() {
   menu.boosterExtraHeartsButton.SetEnabled(Count(SongEvent::song_fail) > 0);
   parts_.boosterExtraHeartsUI.SetStateAnimator();
   for (core::AnimatedUI* element : parts_.mainMenuUI) element->Appear();
+  // The menu's badges were put away with it, and missed the recount on entering Home.
+  core::NotificationCount::UpdateAll();
 }
 
 void CanvasMenuGameplay::OnButtonClicked(ButtonID id) {

@@ -65,6 +65,8 @@ Color ColorOf(Tone tone) {
       return kSun;
     case Tone::Warning:
       return kRed;
+    case Tone::Shop:
+      return kPink;
   }
   return kTeal;
 }

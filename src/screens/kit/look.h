@@ -49,6 +49,7 @@ enum class Tone {
   Navigation,  // lilac: menus, videos
   Coins,       // sun: prices
   Warning,     // red
+  Shop,        // pink: the shop, where the treats are
 };
 
 constexpr TextStyle OnPaper(float size) {

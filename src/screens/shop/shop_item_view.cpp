@@ -43,6 +43,7 @@ void ShopItemView::SetData(core::ShopItemData& item) {
   GetNode().SetName(id);
   parts_.buttonUnlock.GetNode().SetName(std::string(kUnlockPrefix) + id);
   parts_.buttonSelect.GetNode().SetName(std::string(kChoosePrefix) + id);
+  parts_.tryOn.SetName(std::string(kTryOnPrefix) + id);
   UpdateView();
 }
 

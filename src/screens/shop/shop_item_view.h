@@ -25,12 +25,14 @@ namespace purrlo::screens {
 // chosen looks in step with the shop's model, reads everything afresh on each refresh, and tells
 // its page what happened.
 //
-// The cell's node is named after the item's id, its unlock button "Unlock:" and the id, and its
-// choose button "Choose:" and the id, for tests and the driver.
+// The cell's node is named after the item's id, its unlock button "Unlock:" and the id, its
+// choose button "Choose:" and the id, and its picture "TryOn:" and the id, for tests and the
+// driver.
 class ShopItemView : public core::ItemBaseView {
  public:
   static constexpr std::string_view kUnlockPrefix = "Unlock:";
   static constexpr std::string_view kChoosePrefix = "Choose:";
+  static constexpr std::string_view kTryOnPrefix = "TryOn:";
   // Real seconds that a cell waits for a video to come.
   static constexpr float kVideoWaitSeconds = 5;
   // Seconds between the purchase sound and the cat's meow.
@@ -54,6 +56,8 @@ class ShopItemView : public core::ItemBaseView {
     services::LocalizedText& buttonLabel;
     // Chooses an owned item.
     core::ButtonExtended& buttonSelect;
+    // The picture's tap, which chooses an owned item and tries on a locked one.
+    Node& tryOn;
     // Shown while this owned item is the chosen one.
     Node& selectedUI;
     Icons icons;

@@ -127,7 +127,9 @@ core::TabButtonManager& AddTabs(Node& area) {
 }
 
 struct PageArea {
+  // Holds the page, which keeps listening while its content is hidden.
   Node& page;
+  Node& content;
   ScrollView& scroll;
   Node& list;
 };
@@ -136,7 +138,9 @@ struct PageArea {
 PageArea AddPageArea(const Sheet& sheet, std::string name) {
   Node& page = sheet.node.AddChild(std::move(name));
   page.Rect().Fill();
-  Node& holder = page.AddChild("ListArea");
+  Node& content = page.AddChild("Content");
+  content.Rect().Fill();
+  Node& holder = content.AddChild("ListArea");
   holder.Rect().Fill({.top = kTabsHeight + kListInset});
   ScrollView& scroll = AddScrollView(holder, "List", kVertical);
   scroll.ends = ScrollView::Ends::Clamped;
@@ -144,7 +148,7 @@ PageArea AddPageArea(const Sheet& sheet, std::string name) {
   list.Add<Stack>(Stack::Options{
       .axis = kVertical, .spacing = kRowSpacing, .padding = kListPadding, .align = anchor::kTop});
   list.Add<FitToContent>(kVertical);
-  return {page, scroll, list};
+  return {page, content, scroll, list};
 }
 
 // Above the sheet, at its top edge.
@@ -152,14 +156,14 @@ Node& AddStage(Node& page) {
   Node& stage = page.AddChild("Stage");
   stage.Rect().SetAnchors({anchor::kTopLeft, anchor::kTopRight});
   stage.Rect().SetPivot(anchor::kBottom);
-  stage.Rect().SetSize({0, kStageHeight});
+  stage.Rect().SetHeight(kStageHeight);
   return stage;
 }
 
 ShopItemPage::Parts PageParts(const PageArea& area, ListItemType type,
                               ShopItemPage::CellTemplate cell) {
   return {.itemType = type,
-          .content = area.page,
+          .content = area.content,
           .scrollRect = area.scroll,
           .listShelf = area.list,
           .cellTemplate = std::move(cell),
@@ -180,7 +184,7 @@ Node& AddArrow(Node& stage, const char* name, float side) {
 
 ShopItemPageCharacter& AddCatsPage(const Sheet& sheet, const ShopCats& cats) {
   const PageArea area = AddPageArea(sheet, "Page:Cats");
-  Node& stage = AddStage(area.page);
+  Node& stage = AddStage(area.content);
   auto& swipe = stage.Add<core::SwipeControl>(AudioClip::Packaged("audio/sfx/click.mp3"),
                                               AudioClip::Packaged("audio/sfx/swipe.mp3"));
   Node& leftSide = stage.AddChild("LeftSide");
@@ -204,7 +208,7 @@ ShopItemPageCharacter& AddCatsPage(const Sheet& sheet, const ShopCats& cats) {
 // The food page shows the food in use, large, where the cats stand on the cats' page.
 ShopItemPage& AddFoodPage(const Sheet& sheet) {
   const PageArea area = AddPageArea(sheet, "Page:Food");
-  Node& stage = AddStage(area.page);
+  Node& stage = AddStage(area.content);
   Node& preview =
       AddAt(stage, "FoodPreview", anchor::kCenter, {0, -kFoodPreviewDrop}, kFoodPreviewSize);
   Image& image = preview.Add<Image>(Sprite());

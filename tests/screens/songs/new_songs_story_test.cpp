@@ -84,11 +84,6 @@ std::string Previewed() {
   return catalogue::PreviewManager::IsPreviewRunning() && song ? song->id : "";
 }
 
-bool Says(std::string_view text) {
-  return std::ranges::any_of(driver::ListVisibleNodes(),
-                             [text](const driver::VisibleNode& node) { return node.text == text; });
-}
-
 bool IsHome() {
   const GameState state = driver::CurrentGameState();
   return state == GameState::Home || state == GameState::ActionPhase;
@@ -185,8 +180,8 @@ TEST_F(FailingNewSongsStory, GiveTheErrorNoticeAndTheEarlierSongStillPlays) {
   OpenTheNewSongs();
   ASSERT_TRUE(game.TapWhenShown("Play:sunbeam_nap"));
   ASSERT_TRUE(game.WaitUntil(
-      [] {
-        return Says(
+      [this] {
+        return game.Says(
             "The song could not be downloaded. Please check your connection and try again.");
       },
       kDownloadSeconds));

@@ -45,11 +45,6 @@ std::optional<driver::VisibleNode> Visible(std::string_view name) {
   return std::nullopt;
 }
 
-bool Says(std::string_view text) {
-  return std::ranges::any_of(driver::ListVisibleNodes(),
-                             [text](const driver::VisibleNode& node) { return node.text == text; });
-}
-
 class SongListStory : public testing::Test {
  protected:
   SongListStory() {
@@ -116,7 +111,7 @@ TEST_F(SongListStory, IsIntroducedAfterTheFirstResultAndSellsSongsForCoinsAndFor
   ASSERT_TRUE(game.TapWhenShown("Home", 10));
 
   // The introduction points at the songs button, and the tap on it opens the list.
-  ASSERT_TRUE(game.WaitUntil([] { return Says("Select another song"); }, 5));
+  ASSERT_TRUE(game.WaitUntil([this] { return game.Says("Select another song"); }, 5));
   const auto target = Visible("TutorialTarget");
   const auto button = Visible("Songs");
   ASSERT_TRUE(target && button);
