@@ -220,6 +220,7 @@ void ShopItemView::OnSelected() {
 void ShopItemView::UnlockItem() {
   ClearNotification();
   ShopManager::UnlockItem(*data_, true);
+  isUnlocked = true;
   UpdateUnlockState(true);
   onItemUnlock.Raise(*data_);
   OnSelected();
