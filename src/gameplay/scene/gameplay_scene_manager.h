@@ -63,8 +63,8 @@ class GameplaySceneManager : public core::SceneInstance<GameplaySceneManager>,
 
   // Once at the start of the scene, right after the cats have been looked for.
   static inline Event<> OnFindObjectsFinish;
-  // True while the cats glide into the shop, so that whatever stands on their line follows them
-  // every frame; false when they are there.
+  // True while the cats glide up to their stage above the shop or back down, so that whatever
+  // stands on their line follows them every frame; false when they are there.
   static inline Event<bool> MoveShelf;
 
   struct Setup {

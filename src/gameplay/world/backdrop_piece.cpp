@@ -29,4 +29,11 @@ void BackdropPiece::Hide(bool keepDressed) {
   if (!keepDressed) view->sprite = {};
 }
 
+BackdropPiece AddBackdropPiece(Node& parent, std::string name, std::string sprite,
+                               Sorting sorting) {
+  Node& node = parent.AddChild(std::move(name));
+  node.SetActive(false);
+  return {node.Add<SpriteView>(Sprite(), sorting), std::move(sprite)};
+}
+
 }  // namespace purrlo::gameplay

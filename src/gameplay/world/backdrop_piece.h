@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/ref.h"
+#include "engine/draw/sorting.h"
 #include "engine/draw/sprite_view.h"
 #include "engine/scene/node.h"
 
@@ -29,5 +30,8 @@ class BackdropPiece {
   Ref<SpriteView> view_;
   std::string sprite_;
 };
+
+// A piece on a node of its own under `parent`, hidden and not yet dressed.
+BackdropPiece AddBackdropPiece(Node& parent, std::string name, std::string sprite, Sorting sorting);
 
 }  // namespace purrlo::gameplay

@@ -30,12 +30,6 @@ Json ReadRooms() {
   return rooms;
 }
 
-BackdropPiece AddPiece(Node& parent, const char* name, std::string sprite, Sorting sorting) {
-  Node& node = parent.AddChild(name);
-  node.SetActive(false);
-  return {node.Add<SpriteView>(Sprite(), sorting), std::move(sprite)};
-}
-
 }  // namespace
 
 GameBackground::GameBackground(Parts parts)
@@ -134,10 +128,11 @@ GameBackground& BuildGameBackground(Node& world, Node& line, std::function<float
     }
     Node& group = node.AddChild(name);
     auto& objects = group.Add<BackgroundObjects>(
-        *theme, std::vector<BackdropPiece>{
-                    AddPiece(group, "Wall", room.at("wall").get<std::string>(), kWallSorting),
-                    AddPiece(group, "Table", room.at("table").get<std::string>(), kTableSorting),
-                });
+        *theme,
+        std::vector<BackdropPiece>{
+            AddBackdropPiece(group, "Wall", room.at("wall").get<std::string>(), kWallSorting),
+            AddBackdropPiece(group, "Table", room.at("table").get<std::string>(), kTableSorting),
+        });
     // Now, while the loading scene still holds the sheet that it read ahead.
     if (*theme == stored && !isStoredDressed) {
       for (BackdropPiece& object : objects.objects) object.Dress();
@@ -148,8 +143,8 @@ GameBackground& BuildGameBackground(Node& world, Node& line, std::function<float
 
   // The stage stands in the world's own frame, which does not move.
   Node& stage = world.AddChild("ShopBackdrop");
-  std::vector<BackdropPiece> shop{
-      AddPiece(stage, "Boutique", rooms.at("shopBackdrop").get<std::string>(), kShopSorting)};
+  std::vector<BackdropPiece> shop{AddBackdropPiece(
+      stage, "Boutique", rooms.at("shopBackdrop").get<std::string>(), kShopSorting)};
   return node.Add<GameBackground>(GameBackground::Parts{
       .shopStage = stage,
       .shopObjects = std::move(shop),

@@ -21,12 +21,6 @@ Json ReadDressing() {
   return dressing;
 }
 
-BackdropPiece AddPiece(Node& parent, const char* name, std::string sprite, Sorting sorting) {
-  Node& node = parent.AddChild(name);
-  node.SetActive(false);
-  return {node.Add<SpriteView>(Sprite(), sorting), std::move(sprite)};
-}
-
 }  // namespace
 
 Routine WeddingThemeSetting::ApplyLater(Ref<WeddingThemeSetting> setting) {
@@ -61,8 +55,9 @@ WeddingThemeSetting& BuildWeddingDressing(Node& world, Node& line) {
   Node& garlands = line.AddChild("WeddingDressing");
   WeddingThemeSetting::Parts parts{
       .enableOnWedding = {
-          AddPiece(top, "Canopy", dressing.at("canopy").get<std::string>(), kCanopySorting),
-          AddPiece(garlands, "Garland", dressing.at("garland").get<std::string>(), kGarlandSorting),
+          AddBackdropPiece(top, "Canopy", dressing.at("canopy").get<std::string>(), kCanopySorting),
+          AddBackdropPiece(garlands, "Garland", dressing.at("garland").get<std::string>(),
+                           kGarlandSorting),
       }};
   // Now, while the loading scene still holds the sheet that it read ahead.
   if (core::SettingManager::GetBool(core::SettingName::WeddingTheme)) {
