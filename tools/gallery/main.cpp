@@ -34,6 +34,7 @@ Pages AllPages() {
   AddGameplayPages(pages);
   AddHudPages(pages);
   AddRoomPages(pages);
+  AddStagingPages(pages);
   AddPopupPages(pages);
   AddPromotionPages(pages);
   AddInterruptPages(pages);

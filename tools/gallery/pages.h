@@ -52,6 +52,7 @@ void AddResultPages(Pages& pages);
 void AddSettingsPages(Pages& pages);
 void AddRoomPages(Pages& pages);
 void AddSongPages(Pages& pages);
+void AddStagingPages(Pages& pages);
 void AddSurveyPages(Pages& pages);
 void AddTutorialPages(Pages& pages);
 void AddWidgetPages(Pages& pages);

@@ -9,9 +9,13 @@
 
 namespace purrlo::gameplay {
 
+float WorldYAtScreenShare(float share) {
+  const float screenY = Device::Current().screenSize.y * share;
+  return (Camera::ScreenToWorld() * Vec2(0, screenY)).y;
+}
+
 void DefaultScreenPositionPercentage::SetPosition(float catScreenPercentage) {
-  const float screenY = Device::Current().screenSize.y * catScreenPercentage;
-  const float y = (Camera::ScreenToWorld() * Vec2(0, screenY)).y;
+  const float y = WorldYAtScreenShare(catScreenPercentage);
   Node& node = GetNode();
   node.SetWorldPosition({node.WorldPosition().x, y + offset});
   OnPositionUpdated();

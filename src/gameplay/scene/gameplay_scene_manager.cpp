@@ -11,6 +11,7 @@
 #include "core/settings/setting_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/states/states_manager.h"
+#include "core/ui/canvas_util.h"
 #include "engine/motion/tweening.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/time.h"
@@ -20,6 +21,7 @@
 #include "gameplay/input/cat_movement.h"
 #include "gameplay/input/cat_swipe_control.h"
 #include "gameplay/lives/booster_extra_hearts.h"
+#include "gameplay/placement/shelf.h"
 #include "gameplay/scene/cat_character.h"
 #include "gameplay/scene/impact_audio.h"
 #include "gameplay/scene/life_row.h"
@@ -77,7 +79,13 @@ GameplaySceneManager::GameplaySceneManager(Setup setup)
       actionInterval(setup.actionInterval),
       AllowedGameStatesToCheckInput{ActionPhase, Continue, Restart, Revive, Resume},
       idleActionStates{Home, Paused},
-      noIdleActionStates{Playing, Settings, Shop, SelectSkin, Building} {}
+      noIdleActionStates{Playing, Settings, Shop, SelectSkin, Building},
+      leftShelf(setup.leftShelf),
+      rightShelf(setup.rightShelf),
+      CharacterGroup(setup.characterGroup),
+      deltaX(setup.deltaX),
+      mouthAboveFeet(setup.mouthAboveFeet),
+      canvasUtil(setup.canvasUtil) {}
 
 void GameplaySceneManager::OnActivate() {
   Follow(core::StatesManager::OnGameStateChanged,
@@ -92,6 +100,7 @@ void GameplaySceneManager::OnActivate() {
          [this](const core::NoteList& notes) { OnLoadingMidiCompleted(notes); });
   Follow(CatBodyLogicCollision::OnCatEatANote,
          [this](const core::NoteData& note) { UpdateLastEatenNote(note); });
+  FollowStaging();
 }
 
 void GameplaySceneManager::OnStart() {
@@ -101,6 +110,7 @@ void GameplaySceneManager::OnStart() {
   FindCats();
   OnFindObjectsFinish.Raise();
   SetUpLives();
+  SetupShopVars();
 }
 
 void GameplaySceneManager::FindCats() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/game_system.h"
+#include "core/records/cat_index.h"
 #include "core/records/note_data.h"
 #include "core/scene_instance.h"
 #include "core/states/game_state.h"
@@ -11,6 +12,12 @@
 #include "engine/base/ref.h"
 #include "engine/scene/node.h"
 #include "meta/shop/character_data.h"
+#include "meta/shop/shop_screen_events.h"
+#include "notes/tunables/screen_percentage_position.h"
+
+namespace purrlo::core {
+class CanvasUtil;
+}
 
 namespace purrlo::notes {
 class EatableObject;
@@ -20,12 +27,16 @@ namespace purrlo::gameplay {
 
 class CatCharacter;
 class LifeRow;
+class Shelf;
 
 // The gameplay scene's manager. It finds the two cats, holds the lives left in the song, starts or
 // resumes play when both halves of the screen are held (the start rule), decides whether food that
 // reaches the floor costs a life (the miss rule), keeps the song's progress by the last note eaten,
-// and has the cats fidget on the home and pause screens.
-class GameplaySceneManager : public core::SceneInstance<GameplaySceneManager> {
+// and has the cats fidget on the home and pause screens. While the shop or the theme screen is
+// open it stages the cats above it: they glide up with their shelves, slide sideways to bring the
+// chosen one to the middle, and glide back when the screen closes.
+class GameplaySceneManager : public core::SceneInstance<GameplaySceneManager>,
+                             public notes::IScreenPercentagePosition {
  public:
   static constexpr const char* kCatTag = "Cat";
   // Real seconds that the hit-ignore window lasts at most.
@@ -37,10 +48,23 @@ class GameplaySceneManager : public core::SceneInstance<GameplaySceneManager> {
   // An InvincibleTime above this forgives every note.
   static constexpr float kAlwaysInvincibleSeconds = 9.9f;
 
+  // The share of the screen's height, from its bottom, at which the cats' mouths stand while
+  // staged.
+  static constexpr float SHOP_CAT_SCREEN_PCT = 0.8f;
+  // World units that the cats slide for a screen pixel of swipe.
+  static constexpr float convertFactor = 0.0062f;
+  // The groups of the staging tweens: the glides up and down, and the slides sideways.
+  static constexpr const char* verticleTweenId = "shopTweenId";
+  static constexpr const char* horizontalTweenId = "shop_tween";
+  // Seconds of a glide, of a slide back to the middle, and of a switch of cats.
+  static constexpr float kStagingSeconds = 0.2f;
+  // Real seconds after the cats are placed on the screen before their home heights are noted.
+  static constexpr float kHomeHeightsDelaySeconds = 0.1f;
+
   // Once at the start of the scene, right after the cats have been looked for.
   static inline Event<> OnFindObjectsFinish;
-  // True while the cats glide into the shop, so that whatever stands on their line follows them
-  // every frame; false when they are there.
+  // True while the cats glide up to their stage above the shop or back down, so that whatever
+  // stands on their line follows them every frame; false when they are there.
   static inline Event<bool> MoveShelf;
 
   struct Setup {
@@ -52,6 +76,18 @@ class GameplaySceneManager : public core::SceneInstance<GameplaySceneManager> {
     CatCharacter* leftCharacter = nullptr;
     CatCharacter* rightCharacter = nullptr;
     float actionInterval = 7.5f;
+
+    // The shelves under the cats, whose outlines show the chosen one.
+    Shelf* leftShelf = nullptr;
+    Shelf* rightShelf = nullptr;
+    // Holds both cats and their shelves at the world's origin; it slides sideways to bring one cat
+    // to the middle, by `deltaX` world units to either side.
+    Node* characterGroup = nullptr;
+    float deltaX = 2.5f;
+    // World units from a cat's feet up to its mouth.
+    float mouthAboveFeet = 0;
+    // The canvas over the world, whose scale turns the banner's height into screen pixels.
+    core::CanvasUtil* canvasUtil = nullptr;
   };
 
   explicit GameplaySceneManager(Setup setup);
@@ -90,10 +126,22 @@ class GameplaySceneManager : public core::SceneInstance<GameplaySceneManager> {
   bool IsReadyForPlaying() const { return readyForPlaying; }
   bool IsIgnoringNoteHits() const { return ignoreNoteHit; }
 
+  // The staging.
+
+  // Notes the cats' home heights a moment later; the share itself is the cats' business.
+  void SetPosition(float catScreenPercentage) override;
+  // Where the pair has slid: below 0 the right cat is in the middle.
+  float GetCharacterGroupPositionX() const;
+  void TurnOffShelfHighlights();
+  // The world height of the cats' mouths while staged, lower while the banner shows.
+  float StagedMouthY();
+  bool IsShopOpen() const { return isShopOpen; }
+
  private:
   void OnCreate() override { Register(); }
   void OnActivate() override;
   void OnStart() override;
+  void FollowStaging();
 
   void FindCats();
   void SetUpLives();
@@ -119,6 +167,23 @@ class GameplaySceneManager : public core::SceneInstance<GameplaySceneManager> {
   void StartIdleAction();
   void StopIdleAction(core::GameState state);
   static Routine IdleActions(Ref<GameplaySceneManager> manager);
+
+  // The staging.
+  static Routine RecordHomeHeights(Ref<GameplaySceneManager> manager);
+  void SetupShopVars();
+  void OnShopOpen();
+  void OnShopClose();
+  void MoveCharacterForShop();
+  void MoveCharacterHome();
+  void GlideTo(float shelfY, float catY);
+  void OnBannerVisibilityChanged(bool isVisible, Vec2 bannerSize);
+  void OnShopIndexChanged(int index);
+  void OnCharacterSwitch(core::CatIndex selectedCat, meta::CharacterPageEvents::SwitchDone done);
+  void SwitchCharacter(bool isLeft, meta::CharacterPageEvents::SwitchDone done, float duration);
+  void OnSwipeControlStart();
+  void OnSwipeControlMove(float distance);
+  void EnableCatMovement(bool isEnabled);
+  Node* Group() const { return CharacterGroup.Get(); }
 
   // The song's progress.
   void OnLoadingMidiCompleted(const core::NoteList& allNotes);
@@ -153,6 +218,26 @@ class GameplaySceneManager : public core::SceneInstance<GameplaySceneManager> {
   bool hasIdleActionCoroutine = false;
   // Renewed to end the hit-ignore window's wait.
   Scope ignoreWindow;
+
+  // The staging.
+  Ref<Shelf> leftShelf;
+  Ref<Shelf> rightShelf;
+  Ref<Node> CharacterGroup;
+  float deltaX;
+  float mouthAboveFeet;
+  Ref<core::CanvasUtil> canvasUtil;
+  // World heights on the home screen, of the left shelf and the left cat.
+  float shelfPosition = 0;
+  float characterPosition = 0;
+  RunningRoutine recordingHomeHeights;
+  // World heights while staged, and the shift added while the banner shows (0 or below).
+  float _catYInShop = 0;
+  float characterBannerOffset = 0;
+  float _shelfYShop = 0;
+  bool isSetUp = false;
+  // Where the pair stood when a swipe began.
+  float startX = 0;
+  bool isShopOpen = false;
 };
 
 }  // namespace purrlo::gameplay

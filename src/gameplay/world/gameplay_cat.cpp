@@ -22,19 +22,19 @@ constexpr Sorting kShelfSorting{0, -10};
 
 }  // namespace
 
-GameplayCat BuildGameplayCat(Node& world, bool isLeft) {
-  Node& cat = world.AddChild(isLeft ? "LeftCat" : "RightCat");
+GameplayCat BuildGameplayCat(Node& group, bool isLeft) {
+  Node& cat = group.AddChild(isLeft ? "LeftCat" : "RightCat");
   cat.SetTag(GameplaySceneManager::kCatTag);
   cat.SetPosition({isLeft ? -kStartX : kStartX, 0});
   CatMovement& movement = AddCatMovement(cat, isLeft, kBodySorting);
-  CatPlacement placement = BuildCatPlacement(cat, world, isLeft, kShelfSorting);
+  CatPlacement placement = BuildCatPlacement(cat, group, isLeft, kShelfSorting);
   CatBody body = BuildGameplayCatBody(cat, movement);
   CatEating eating = BuildCatEating(cat, movement, body.vfx);
   ConnectToEatingTriggers(body, eating.logic, eating.lookAhead,
                           [](const notes::EatableObject& note) { return EatenNoteOf(note); });
   AddCoinCatcher(*cat.Find("Basket"), eating.logic);
   auto& character = cat.Add<CatCharacter>(movement, eating.awareness, body.animation, eating.logic);
-  return {cat, movement, placement.cat, body, eating, character};
+  return {cat, movement, placement.cat, placement.shelf, body, eating, character};
 }
 
 }  // namespace purrlo::gameplay

@@ -13,7 +13,8 @@
 #include "gameplay/scene/health.h"
 #include "gameplay/scene/impact_audio.h"
 #include "gameplay/score/scores_manager.h"
-#include "gameplay/world/room_backdrop.h"
+#include "gameplay/world/game_background.h"
+#include "gameplay/world/wedding_theme_setting.h"
 #include "notes/items/eatable_object.h"
 #include "notes/items/vfx_floor.h"
 
@@ -26,6 +27,9 @@ constexpr float kDesignSyncBarY = -0.11f;
 constexpr const char* kCompletedSfx = "audio/sfx/completed.mp3";
 constexpr const char* kCompletedVfx = "rewards/song_complete";
 constexpr const char* kCommonSheet = "props";
+// World units that the pair of cats slides to bring one of them to the middle: as far as a cat
+// stands from it at home.
+constexpr float kCharacterGroupSlide = 2.5f;
 
 // The confetti of a completed song, from the middle of the screen; it plays each time it is shown.
 Node& BuildCompletedVfx(Node& world) {
@@ -35,14 +39,27 @@ Node& BuildCompletedVfx(Node& world) {
   return node;
 }
 
-GameplaySceneManager& BuildManager(Node& world, Node& completedVfx, const GameplayCat& left,
-                                   const GameplayCat& right) {
+struct ManagerParts {
+  Node& completedVfx;
+  const GameplayCat& left;
+  const GameplayCat& right;
+  Node& characterGroup;
+  core::CanvasUtil& canvasUtil;
+};
+
+GameplaySceneManager& BuildManager(Node& world, const ManagerParts& parts) {
   auto& manager = world.AddChild("GameplaySceneManager")
                       .Add<GameplaySceneManager>(GameplaySceneManager::Setup{
                           .completedSfx = AudioClip::Packaged(kCompletedSfx),
-                          .completedVfx = &completedVfx,
-                          .leftCharacter = &left.character,
-                          .rightCharacter = &right.character,
+                          .completedVfx = &parts.completedVfx,
+                          .leftCharacter = &parts.left.character,
+                          .rightCharacter = &parts.right.character,
+                          .leftShelf = &parts.left.shelf,
+                          .rightShelf = &parts.right.shelf,
+                          .characterGroup = &parts.characterGroup,
+                          .deltaX = kCharacterGroupSlide,
+                          .mouthAboveFeet = CatLooks::Packaged().mouthPoint.y,
+                          .canvasUtil = &parts.canvasUtil,
                       });
   notes::VFXFloor::OnObjectHitFloor.Listen(
       manager, [&manager](notes::EatableObject& eatable) { manager.ObjectHitFloor(eatable); });
@@ -56,33 +73,42 @@ GameplaySceneManager& BuildManager(Node& world, Node& completedVfx, const Gamepl
 
 GameplayWorld BuildGameplayWorld(Node& root) {
   Node& world = root.AddChild("World");
+  Node& canvas = AddCanvas(root, "GameplayCanvas");
+  auto& canvasUtil = canvas.Add<core::CanvasUtil>();
+
   // Everything that stands at the cats' share of the screen comes before the note engine's
-  // tunables, which place whatever is there when they are made.
+  // tunables, which place whatever is there when they are made. So does the manager, which notes
+  // the cats' heights once they are placed.
   ShelfUnderPosition& shelfLine = BuildShelfLine(world);
   Node& onShelfLine = *shelfLine.GetShelfContactPoint();
-  BuildRoomBackdrop(onShelfLine);
-  GameplayCat left = BuildGameplayCat(world, true);
-  GameplayCat right = BuildGameplayCat(world, false);
+  Node& characterGroup = world.AddChild("CharacterGroup");
+  GameplayCat left = BuildGameplayCat(characterGroup, true);
+  GameplayCat right = BuildGameplayCat(characterGroup, false);
+  GameplaySceneManager& manager =
+      BuildManager(world, {BuildCompletedVfx(world), left, right, characterGroup, canvasUtil});
+  GameBackground& background =
+      BuildGameBackground(world, onShelfLine, [&manager] { return manager.StagedMouthY(); });
+  WeddingThemeSetting& weddingDressing = BuildWeddingDressing(world, onShelfLine);
   notes::NoteEngine notes = notes::BuildNoteEngine(world, kDesignSyncBarY);
   notes.syncBar.Add<DefaultScreenPositionPercentage>(CatLooks::Packaged().mouthPoint.y);
 
   BuildImpactAudio(world);
   world.AddChild("StarManager").Add<StarManager>();
   world.AddChild("BonusCoinRewardManager").Add<BonusCoinRewardManager>(BonusCoinPatterns());
-  GameplaySceneManager& manager = BuildManager(world, BuildCompletedVfx(world), left, right);
   world.AddChild("BoosterExtraHearts").Add<BoosterExtraHearts>();
 
-  Node& canvas = AddCanvas(root, "GameplayCanvas");
-  auto& canvasUtil = canvas.Add<core::CanvasUtil>();
   CatTouchPanels panels = BuildCatTouchPanels(
       canvas, {canvasUtil, left.movement, right.movement, left.eating.mouth, right.eating.mouth});
   // Switched off: the lives row took its place.
   BuildHealth(root);
-  return {manager, left, right, notes, panels};
+  return {manager, characterGroup, left, right, notes, panels, background, weddingDressing};
 }
 
 std::vector<std::string> GameplayWorldSheets() {
-  return {CurrentRoomSheet(), kCommonSheet};
+  std::vector<std::string> sheets{kCommonSheet};
+  if (std::string room = CurrentRoomSheet(); !room.empty()) sheets.push_back(std::move(room));
+  for (std::string& sheet : WeddingDressingSheets()) sheets.push_back(std::move(sheet));
+  return sheets;
 }
 
 }  // namespace purrlo::gameplay

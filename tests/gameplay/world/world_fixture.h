@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,7 +38,10 @@ class GameplayScene : public testing::Test {
     int LivesLeft() override { return gameplay::GameplaySceneManager::Instance()->CurrentLifes(); }
   };
 
-  GameplayScene() {
+  // `beforeTheWorld` runs once the engine is up, before the world is made: to seed the player's
+  // settings, say.
+  explicit GameplayScene(const std::function<void()>& beforeTheWorld = {}) {
+    if (beforeTheWorld) beforeTheWorld();
     meta::ShopManager::Initialize();
     core::StatesManager::UseEffects(std::make_unique<Lives>());
     Node& managers = Scenes::Root().AddChild("Managers");
