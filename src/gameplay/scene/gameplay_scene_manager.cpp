@@ -424,14 +424,3 @@ void GameplaySceneManager::UpdateLastEatenNote(const core::NoteData& note) {
 }
 
 }  // namespace purrlo::gameplay
-
-namespace purrlo::gameplay {
-
-// Until the cats stand on a group that slides, they stand where they always do.
-float GameplaySceneManager::GetCharacterGroupPositionX() const {
-  return 0;
-}
-
-void GameplaySceneManager::TurnOffShelfHighlights() {}
-
-}  // namespace purrlo::gameplay

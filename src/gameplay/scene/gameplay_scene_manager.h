@@ -118,10 +118,6 @@ class GameplaySceneManager : public core::SceneInstance<GameplaySceneManager>,
   // The halves held by a finger that is not on the top area.
   int GetNumberTouches() const;
 
-  // The shop's staging of the cats: the pair's sideways place, and the shelves' highlights off.
-  float GetCharacterGroupPositionX() const;
-  void TurnOffShelfHighlights();
-
   bool IsPlaying() const { return isPlaying; }
   bool IsReadyForPlaying() const { return readyForPlaying; }
   bool IsIgnoringNoteHits() const { return ignoreNoteHit; }
