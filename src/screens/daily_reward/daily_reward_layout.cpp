@@ -47,7 +47,7 @@ struct Countdown {
 
 // "Next reward in" and the time, on one line: the words end where the time begins.
 Countdown AddCountdown(Node& status) {
-  Node& row = kit::AddRow(status, "Countdown", kTimeHeight);
+  Node& row = kit::AddRow(status, "NextDay", kTimeHeight);
   row.Add<Stack>(Stack::Options{.axis = kHorizontal, .spacing = 16, .stretches = true});
   Node& caption = row.AddChild("NextReward");
   caption.Add<StackItem>(StackItem::Options{.weight = 1});
