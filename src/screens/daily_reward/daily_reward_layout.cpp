@@ -124,8 +124,10 @@ DailyRewardPopup& BuildDailyRewardPopup(Node& popupManagerNode) {
   Node& status = dialog.body.AddChild("Status");
   status.Add<Stack>(Stack::Options{.spacing = 8, .stretches = true});
   status.Add<FitToContent>(kVertical);
-  Node& statusText = kit::AddRow(status, "StatusText", kStatusHeight);
-  kit::AddText(statusText, "daily_reward_status", kit::SoftOnPaper(kStatusText));
+  Node& statusText = kit::AddRow(status, "StatusRow", kStatusHeight);
+  kit::AddText(statusText, "daily_reward_status", kit::SoftOnPaper(kStatusText))
+      .GetNode()
+      .SetName("StatusText");
   const Countdown countdown = AddCountdown(status);
 
   // The claims come before the window's end: the buttons row goes below the words.
