@@ -23,7 +23,7 @@ constexpr float kDayHeight = 60;
 constexpr float kCardPadding = 14;
 constexpr float kCoinSize = 96;
 constexpr float kCoinLift = 8;
-constexpr float kGlowSize = 170;
+constexpr float kGlowSize = 160;
 constexpr float kAmountText = 46;
 constexpr float kAmountHeight = 64;
 constexpr float kTickSize = 84;
@@ -154,8 +154,8 @@ SpecialRewardUI& BuildSpecialRewardUI(Node& body, ButtonCollectSpecialReward& bu
   coinUI.Rect().Fill();
   Node& effectCoin = AddGlow(coinUI, {0, 0}, kSpecialGlowSize).GetNode();
   effectCoin.Get<core::AutoRotate>()->rotateVector = RewardUI::kGlowDegreesPerSecond;
-  // A pile of three.
-  for (const Vec2 at : {Vec2{-50, -30}, Vec2{50, -30}, Vec2{0, 40}}) {
+  // A pile of three: the one on top lies behind the two in front.
+  for (const Vec2 at : {Vec2{0, 40}, Vec2{-50, -30}, Vec2{50, -30}}) {
     kit::AddAt(coinUI, "Coin", anchor::kCenter, at, Vec2(kPileCoinSize))
         .Add<Image>("props/coin")
         .keepsAspect = true;
