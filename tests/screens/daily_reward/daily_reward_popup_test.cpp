@@ -117,6 +117,26 @@ TEST_F(DailyRewardStory, TheTimeLeftRunsToTheServersMidnight) {
   EXPECT_NE(game.ShownText("TimeLeft"), before);
 }
 
+// Every word of the window fits and has its letters, in each language, before a claim and after.
+TEST_F(DailyRewardStory, ReadsWholeInEveryLanguage) {
+  const std::vector<std::string>& languages = core::SettingManager::Languages();
+  for (int language = 0; language < static_cast<int>(languages.size()); ++language) {
+    SCOPED_TRACE(languages[language]);
+    Preferences::SetInt("Language", language);
+    OpenTheGameOn(language);
+    const auto expectWhole = [] {
+      for (const driver::VisibleNode& node : driver::ListVisibleNodes()) {
+        EXPECT_FALSE(node.overflows) << node.name << ": " << node.text;
+      }
+    };
+    expectWhole();
+    // A language a day: the fifth is the cat's, and the rest are coins of two weeks.
+    ASSERT_TRUE(game.TapWhenShown(game.IsTappable("ClaimCat") ? "ClaimCat" : "ClaimCoin"));
+    WaitForTheClaim();
+    expectWhole();
+  }
+}
+
 // With no video to watch the reward comes at once, before the call that asks for it returns.
 TEST_F(DailyRewardStory, AVideoClaimAnsweredAtOnceLeavesNothingLoading) {
   OpenTheGameOn(0);
