@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <optional>
 
 #include "core/states/states_manager.h"
@@ -10,6 +11,7 @@
 #include "driver/visible_nodes.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/time.h"
+#include "meta/daily_reward/daily_reward_manager.h"
 
 namespace purrlo::driver {
 namespace {
@@ -22,6 +24,9 @@ constexpr double kTapAgainSeconds = 0.25;
 // advertisement's close, the result's own, and the skip of the next-song offer or of an offered
 // cat, which moves on.
 constexpr std::array<std::string_view, 3> kWaysHome = {"CloseButton", "Home", "Skip"};
+
+// Long after any run: a day that the daily reward waits for opens nothing meanwhile.
+constexpr std::chrono::sys_days kFarOff = std::chrono::year(9999) / 1 / 1;
 
 // A tappable control of that name, from the front.
 bool CanTap(std::string_view name) {
@@ -45,6 +50,12 @@ void PassTheIntroductions() {
   Preferences::SetInt("TutorialPassed", 1);
   core::TutorialSteps::SetPassTutorial(core::TutorialID::Skins);
   core::TutorialSteps::SetPassTutorial(core::TutorialID::Songs);
+  Preferences::SetString(meta::DailyRewardManager::kNextUnlockKey, core::DateText(kFarOff));
+  Preferences::Save();
+}
+
+void LetTheDailyRewardCome() {
+  Preferences::Delete(meta::DailyRewardManager::kNextUnlockKey);
   Preferences::Save();
 }
 

@@ -14,9 +14,12 @@ core::GameState CurrentGameState();
 // Runs frames until the game is in that state; false when the time runs out first.
 bool WaitForState(Simulation& game, core::GameState state, double seconds);
 
-// A player who has passed the introductions, so that the current song is one of the list. Saved
-// at once, so that it holds from the game's start.
+// A player who has passed the introductions, so that the current song is one of the list, and
+// whose next daily reward is far off, so that the home screen opens on nothing else. Saved at
+// once, so that it holds from the game's start.
 void PassTheIntroductions();
+// The daily reward opens its next day at the player's next look, as it does for a new player.
+void LetTheDailyRewardCome();
 
 // From the screens after a song, by the buttons that a player would tap, to the home screen and
 // the wait for the next start; false when it is not there within the time.

@@ -1,6 +1,7 @@
 #include "screens/popups/popup_manager_layout.h"
 
 #include "engine/draw/canvas.h"
+#include "screens/daily_reward/daily_reward_layout.h"
 #include "screens/loading/loading_layout.h"
 #include "screens/popups/download_general_layout.h"
 #include "screens/popups/download_song_layout.h"
@@ -29,6 +30,7 @@ core::PopupManager& BuildPopupManager(Node& parent) {
   popups.incomingAds = BuildIncomingAdsNotice(canvas);
   popups.ratePopup = BuildRatePopup(canvas);
   popups.feebackPopup = BuildFeebackPopup(canvas);
+  popups.dailyRewardPopup = BuildDailyRewardPopup(canvas);
   return manager;
 }
 
