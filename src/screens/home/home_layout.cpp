@@ -69,7 +69,9 @@ core::AnimatedUI& AddMenuSlot(Node& row, const kit::ButtonLook& look,
                               std::vector<core::ButtonBase*>& controls) {
   Node& slot = row.AddChild(std::string(NameOf(look.id)) + "Slot");
   slot.Add<StackItem>(StackItem::Options{.size = kit::kMenuButtonSize});
-  core::ButtonExtended& button = kit::AddMenuButton(slot, look);
+  kit::ButtonLook square = look;
+  square.size = kit::kMenuButtonSize;
+  core::ButtonExtended& button = kit::AddMenuButton(slot, square);
   controls.push_back(&button);
   return SlideUp(button.GetNode());
 }

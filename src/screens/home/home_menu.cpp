@@ -96,8 +96,14 @@ void CanvasMenuGameplay::ShowMenuUI() {
     CheckShowDailyRewardAutomatically();
   }
 
+  // The offers on the right stack from the foot up: one that is off leaves no gap.
   menu.themeButton.SetEnabled(false);
-  menu.boosterExtraHeartsButton.SetEnabled(Count(SongEvent::song_fail) > 0);
+  if (Node* parent = menu.themeButton.GetNode().Parent()) parent->SetActive(false);
+  const bool hasBooster = Count(SongEvent::song_fail) > 0;
+  menu.boosterExtraHeartsButton.SetEnabled(hasBooster);
+  if (Node* parent = menu.boosterExtraHeartsButton.GetNode().Parent()) {
+    parent->SetActive(hasBooster);
+  }
   parts_.boosterExtraHeartsUI.SetStateAnimator();
   for (core::AnimatedUI* element : parts_.mainMenuUI) element->Appear();
   // The menu's badges were put away with it, and missed the recount on entering Home.
