@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "app/game.h"
 #include "catalogue/song_manager.h"
 #include "core/states/game_state.h"
+#include "data_folder.h"
 #include "driver/auto_player.h"
 #include "driver/chart_writer.h"
 #include "driver/play_setup.h"
@@ -28,18 +28,7 @@ namespace fs = std::filesystem;
 
 constexpr double kSettleSeconds = 4;
 
-// A data folder of its own, gone afterwards.
-struct Folder {
-  Folder()
-      : path(fs::temp_directory_path() /
-             ("purrlo-bench-" + std::to_string(::getpid()) + "-" + std::to_string(made++))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~Folder() { fs::remove_all(path); }
-  fs::path path;
-  static inline int made = 0;
-};
+using bench::Folder;
 
 struct Measured {
   double meanMs = 0;
