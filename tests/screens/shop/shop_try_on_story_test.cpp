@@ -31,6 +31,11 @@ class ShopTryOnStory : public ShopStory {
     game.Wait(kSettleSeconds);
   }
 
+  static gameplay::GameplaySceneManager& Scene() {
+    return *gameplay::GameplaySceneManager::Instance();
+  }
+  static float CatY(bool isLeft) { return Scene().GetCharacter(isLeft)->WorldPosition().y; }
+
   static int Waiting(NotificationType type) { return core::NotificationCount::CountOf(type, ""); }
 
   // The number on the badge of a button; empty while the badge is hidden.
@@ -44,10 +49,14 @@ class ShopTryOnStory : public ShopStory {
 TEST_F(ShopTryOnStory, KeepsOwnedCatsAndPutsBackTheOnesOnlyTriedOn) {
   ASSERT_EQ(Saved(true), "Brown_Cat");
   ASSERT_EQ(Saved(false), "White_Cat");
+  const float homeY = CatY(true);
   OpenShop();
-  // The first visit turns to the right cat by itself.
+  // The cats glide up above the shop, and the first visit turns to the right cat by itself.
   game.Wait(kSettleSeconds);
+  EXPECT_GT(CatY(true), homeY + 1);
+  EXPECT_FLOAT_EQ(CatY(false), CatY(true));
   EXPECT_EQ(meta::ShopManager::CurrentCatIndex(), core::CatIndex::Right);
+  EXPECT_LT(Scene().GetCharacterGroupPositionX(), 0) << "the right cat in the middle";
 
   // A locked cat, tried on the right.
   Tap("TryOn:Cat1_Grey");
@@ -57,6 +66,7 @@ TEST_F(ShopTryOnStory, KeepsOwnedCatsAndPutsBackTheOnesOnlyTriedOn) {
   // The left side is chosen by a tap on it, and by a swipe back and forth.
   TapStage(true);
   EXPECT_EQ(meta::ShopManager::CurrentCatIndex(), core::CatIndex::Left);
+  EXPECT_GT(Scene().GetCharacterGroupPositionX(), 0);
   SwipeStage(false);
   EXPECT_EQ(meta::ShopManager::CurrentCatIndex(), core::CatIndex::Right);
   SwipeStage(true);
@@ -67,6 +77,9 @@ TEST_F(ShopTryOnStory, KeepsOwnedCatsAndPutsBackTheOnesOnlyTriedOn) {
   EXPECT_EQ(Wears(true), "White_Cat");
 
   CloseShop();
+  game.Wait(kSettleSeconds);
+  EXPECT_FLOAT_EQ(CatY(true), homeY) << "back down on the home screen";
+  EXPECT_FLOAT_EQ(Scene().GetCharacterGroupPositionX(), 0);
   EXPECT_EQ(Wears(true), "White_Cat");
   EXPECT_EQ(Wears(false), "White_Cat") << "the cat only tried on went back";
   EXPECT_EQ(Saved(true), "White_Cat");
