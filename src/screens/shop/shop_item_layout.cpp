@@ -2,6 +2,8 @@
 
 #include "core/ui/auto_rotate.h"
 #include "core/ui/color_state.h"
+#include "engine/motion/tweening.h"
+#include "engine/particles/particles.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/stack.h"
@@ -41,9 +43,39 @@ constexpr float kCellInset = 16;
 constexpr float kCatScale = 0.42f;
 constexpr float kCatFoot = 18;
 constexpr Vec2 kShadowSize{170, 34};
+constexpr float kPopScale = 1.12f;
+constexpr float kPopSeconds = 0.3f;
+constexpr const char* kUnlockSparks = "rewards/skin_change";
+constexpr float kSparksScale = 0.55f;
 // A locked item is seen, a shade paler.
 constexpr Color kLockedTint = Color::Hex(0xe2dcea);
 constexpr Color kShadow = kit::kInk.WithAlpha(0.12f);
+
+// An item just had: the cell pops and a few sparks fly, in real time.
+class UnlockCelebration : public Component {
+ public:
+  UnlockCelebration(ShopItemView& view, Particles& sparks) : view_(view), sparks_(sparks) {}
+
+ private:
+  void OnActivate() override {
+    Follow(view_->onItemUnlock, [this](const core::ShopItemData&) { Celebrate(); });
+  }
+
+  void Celebrate() {
+    sparks_->Play();
+    if (!isPopping_) restScale_ = GetNode().Scale();
+    isPopping_ = true;
+    GetNode().SetScale(restScale_ * kPopScale);
+    tween::Scale(GetNode(), restScale_, kPopSeconds).RealTime().OnComplete([this] {
+      isPopping_ = false;
+    });
+  }
+
+  Ref<ShopItemView> view_;
+  Ref<Particles> sparks_;
+  Vec2 restScale_{1};
+  bool isPopping_ = false;
+};
 
 struct CellFrame {
   Node& cell;
@@ -195,9 +227,17 @@ ShopItemView::Parts CellParts(const CellFrame& frame, const Pictures& pictures,
   };
 }
 
-// The cell's taps: its picture tries the item on, its buttons unlock or choose it.
+// The cell's taps: its picture tries the item on, its buttons unlock or choose it. An unlock is
+// celebrated over the picture.
 void WireTaps(ShopItemView& view, Node& picture, const UnlockButton& unlock,
               core::ButtonExtended& choose) {
+  Node& sparks = AddAt(picture, "Sparks", anchor::kCenter, {0, 0}, {0, 0});
+  // The cats' puff, at the size of a cell.
+  sparks.SetScale(kSparksScale);
+  auto& burst =
+      sparks.Add<Particles>(ParticleEffect::Load(kUnlockSparks),
+                            Particles::Options{.playsOnActivate = false, .clock = Clock::Real});
+  view.GetNode().Add<UnlockCelebration>(view, burst);
   picture.Get<Button>()->OnClick.Listen(view, [&view] { view.OnSelectClick(); });
   unlock.button.OnClick.Listen(view, [&view](core::ButtonID) { view.OnUnlockClick(); });
   choose.OnClick.Listen(view, [&view](core::ButtonID) { view.OnSelectClick(); });
