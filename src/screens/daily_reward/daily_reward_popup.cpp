@@ -96,11 +96,22 @@ void DailyRewardPopup::OnTick() {
   if (hasCome && countDownTime_->IsActiveSelf()) UpdateDataFromManager(true);
 }
 
+namespace {
+
+// Whole days are not shown, so anything further back than a day reads as nothing left.
+constexpr int kDaysShown = 1;
+
+}  // namespace
+
 void DailyRewardPopup::ShowTimeLeft() {
   const DailyRewardManager* manager = DailyRewardManager::Instance();
   if (manager == nullptr) return;
-  timeLeft_ = std::chrono::duration_cast<std::chrono::milliseconds>(manager->NextUnlockDateTime() -
-                                                                    DailyRewardManager::TimeNow());
+  const core::TimePoint next = manager->NextUnlockDateTime();
+  const core::TimePoint now = DailyRewardManager::TimeNow();
+  // A day that was never set lies at the start of time, too far from now to subtract.
+  const bool isNear = next > now - std::chrono::hours(kDaysShown * 24);
+  timeLeft_ = isNear ? std::chrono::duration_cast<std::chrono::milliseconds>(next - now)
+                     : std::chrono::milliseconds(0);
   UpdateTimeLeft(timeLeft_);
 }
 
