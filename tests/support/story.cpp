@@ -66,6 +66,13 @@ bool Story::Says(std::string_view text) const {
                              [text](const driver::VisibleNode& node) { return node.text == text; });
 }
 
+std::optional<driver::VisibleNode> Story::Visible(std::string_view name) const {
+  for (const driver::VisibleNode& node : driver::ListVisibleNodes()) {
+    if (node.name == name) return node;
+  }
+  return std::nullopt;
+}
+
 bool Story::WatchTheVideo() {
   return CloseTheVideoAfter(screens::RewardedCard::kWatchSeconds + kAfterTheRewardSeconds);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/states/game_state.h"
 #include "driver/auto_player.h"
+#include "driver/visible_nodes.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
@@ -36,6 +38,8 @@ class Story : public TestGame {
   std::string ShownText(std::string_view name) const;
   // Some label on the screen reads exactly that.
   bool Says(std::string_view text) const;
+  // The first label or control of that name on the screen, if one shows.
+  std::optional<driver::VisibleNode> Visible(std::string_view name) const;
 
   // The house's rewarded video, once it shows: watched to the end of its countdown and closed.
   // False when it never shows.

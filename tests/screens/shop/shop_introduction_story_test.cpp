@@ -18,13 +18,6 @@ using core::TutorialID;
 
 constexpr const char* kMessage = "Change Cats Skin";
 
-std::optional<driver::VisibleNode> Visible(std::string_view name) {
-  for (const driver::VisibleNode& node : driver::ListVisibleNodes()) {
-    if (node.name == name) return node;
-  }
-  return std::nullopt;
-}
-
 TEST(ShopIntroductionStory, PointsAtTheShopOnceAndOpensIt) {
   Story game;
   Preferences::SetInt("TutorialPassed", 1);
@@ -34,8 +27,8 @@ TEST(ShopIntroductionStory, PointsAtTheShopOnceAndOpensIt) {
   ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 10));
 
   ASSERT_TRUE(game.WaitUntil([&] { return game.Says(kMessage); }, 5));
-  const auto target = Visible("TutorialTarget");
-  const auto button = Visible("SelectSkins");
+  const auto target = game.Visible("TutorialTarget");
+  const auto button = game.Visible("SelectSkins");
   ASSERT_TRUE(target && button);
   EXPECT_TRUE(target->rect.Contains(button->rect.Center()));
   game.Tap("TutorialTarget");

@@ -38,13 +38,6 @@ std::string Previewed() {
   return catalogue::PreviewManager::IsPreviewRunning() && song ? song->id : "";
 }
 
-std::optional<driver::VisibleNode> Visible(std::string_view name) {
-  for (const driver::VisibleNode& node : driver::ListVisibleNodes()) {
-    if (node.name == name) return node;
-  }
-  return std::nullopt;
-}
-
 class SongListStory : public testing::Test {
  protected:
   SongListStory() {
@@ -112,8 +105,8 @@ TEST_F(SongListStory, IsIntroducedAfterTheFirstResultAndSellsSongsForCoinsAndFor
 
   // The introduction points at the songs button, and the tap on it opens the list.
   ASSERT_TRUE(game.WaitUntil([this] { return game.Says("Select another song"); }, 5));
-  const auto target = Visible("TutorialTarget");
-  const auto button = Visible("Songs");
+  const auto target = game.Visible("TutorialTarget");
+  const auto button = game.Visible("Songs");
   ASSERT_TRUE(target && button);
   EXPECT_TRUE(target->rect.Contains(button->rect.Center()));
   game.Tap("TutorialTarget");
