@@ -41,11 +41,15 @@ void ShopItemPageCharacter::Show() {
   } else {
     SwitchToLeft(true);
   }
-  // The first time ever, the page turns to the other cat by itself, to show that it can.
+  // The first time ever, the page turns to the other cat by itself, to show that it can. A shop
+  // closed meanwhile takes no turn: the pair could not slide, and the next visit would keep the
+  // right cat chosen with neither cat in the middle.
   if (Preferences::GetInt(SHOP_AUTO_SWITCH) == 0) {
     Preferences::SetInt(SHOP_AUTO_SWITCH, 1);
     Preferences::Save();
-    tween::After(*this, kAutoSwitchSeconds, [this] { SelectRight(); }).RealTime();
+    tween::After(*this, kAutoSwitchSeconds, [this] {
+      if (_selectedCat != CatIndex::None) SelectRight();
+    }).RealTime();
   }
 }
 
