@@ -31,7 +31,11 @@ void ShopItemPage::Show() {
   for (const Ref<ShopItemView>& cell : listItems) {
     if (cell) cell->UpdateView();
   }
-  if (parts_.itemType == ListItemType::Food) UpdateSelectedItem(ShopManager::CurrentFood());
+  // A locked food looked at last time was only looked at: the page shows the food in use again.
+  if (parts_.itemType == ListItemType::Food) {
+    UpdateSelectedItem(ShopManager::CurrentFood());
+    UpdateFoodImage();
+  }
   if (parts_.itemType == ListItemType::Theme) UpdateSelectedItem(ThemeManager::CurrentTheme());
   StartRoutine(AllowScrollingOnceLaidOut(*this));
 }

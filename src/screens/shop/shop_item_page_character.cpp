@@ -41,11 +41,15 @@ void ShopItemPageCharacter::Show() {
   } else {
     SwitchToLeft(true);
   }
-  // The first time ever, the page turns to the other cat by itself, to show that it can.
+  // The first time ever, the page turns to the other cat by itself, to show that it can. A shop
+  // closed meanwhile takes no turn: the pair could not slide, and the next visit would keep the
+  // right cat chosen with neither cat in the middle.
   if (Preferences::GetInt(SHOP_AUTO_SWITCH) == 0) {
     Preferences::SetInt(SHOP_AUTO_SWITCH, 1);
     Preferences::Save();
-    tween::After(*this, kAutoSwitchSeconds, [this] { SelectRight(); }).RealTime();
+    tween::After(*this, kAutoSwitchSeconds, [this] {
+      if (_selectedCat != CatIndex::None) SelectRight();
+    }).RealTime();
   }
 }
 
@@ -70,7 +74,7 @@ void ShopItemPageCharacter::SwitchTo(CatIndex side, bool invokeEvent) {
     return;
   }
   _selectedCat = side;
-  gameplay::CharacterAnimation* cat = ChosenCat().CharacterAnim();
+  gameplay::CharacterAnimation* cat = ChosenCat()->CharacterAnim();
   UpdateSelectedItem(cat != nullptr ? cat->CatSkinData() : nullptr);
   if (invokeEvent) {
     const Ref<ShopItemPageCharacter> page = *this;
@@ -81,8 +85,11 @@ void ShopItemPageCharacter::SwitchTo(CatIndex side, bool invokeEvent) {
   ShopManager::SetCurrentCatIndex(side);
 }
 
-gameplay::CatSkinSetup& ShopItemPageCharacter::ChosenCat() const {
-  return _selectedCat == CatIndex::Left ? cats_.leftCatSkin : cats_.rightCatSkin;
+// A video may pay after the shop has closed: no cat is chosen then, and none is dressed in what
+// the shop's close could no longer keep or put back.
+gameplay::CatSkinSetup* ShopItemPageCharacter::ChosenCat() const {
+  if (_selectedCat == CatIndex::None) return nullptr;
+  return _selectedCat == CatIndex::Left ? &cats_.leftCatSkin : &cats_.rightCatSkin;
 }
 
 void ShopItemPageCharacter::OnCharacterClick(Vec2 position) {
@@ -142,17 +149,18 @@ void ShopItemPageCharacter::OnSelectItem(ShopItemView& cell) {
 
 // A locked cat is tried on as well as an owned one: the shop's close decides what stays.
 void ShopItemPageCharacter::OnCharacterSelect(const CharacterData& character) {
-  gameplay::CatSkinSetup& cat = ChosenCat();
-  const CharacterData* worn = cat.CharacterAnim() ? cat.CharacterAnim()->CatSkinData() : nullptr;
+  gameplay::CatSkinSetup* cat = ChosenCat();
+  if (cat == nullptr) return;
+  const CharacterData* worn = cat->CharacterAnim() ? cat->CharacterAnim()->CatSkinData() : nullptr;
   if (worn != nullptr && worn->id == character.id) return;
-  cat.SetCatSkin(character, false);
+  cat->SetCatSkin(character, false);
 }
 
 void ShopItemPageCharacter::OnItemUnlock(const core::ShopItemData& item) {
   ShopItemPage::OnItemUnlock(item);
-  if (const auto* cat = meta::AsCharacter(&item)) {
-    ChosenCat().SetCatSkin(*cat, false);
-  }
+  const auto* cat = meta::AsCharacter(&item);
+  gameplay::CatSkinSetup* chosen = ChosenCat();
+  if (cat != nullptr && chosen != nullptr) chosen->SetCatSkin(*cat, false);
 }
 
 void ShopItemPageCharacter::OnShopClose() {

@@ -71,7 +71,8 @@ class ShopItemPageCharacter : public ShopItemPage {
 
  private:
   void SwitchTo(core::CatIndex side, bool invokeEvent);
-  gameplay::CatSkinSetup& ChosenCat() const;
+  // Null while no cat is chosen: the shop is closed.
+  gameplay::CatSkinSetup* ChosenCat() const;
   void KeepOrPutBack(gameplay::CatSkinSetup& cat, bool isLeft);
   static Routine RandomCharacterAction(Ref<ShopItemPageCharacter> page);
 

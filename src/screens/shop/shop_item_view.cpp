@@ -144,6 +144,8 @@ void ShopItemView::ShowLockedLook() {
       break;
   }
   UpdateProgression();
+  // A refresh while a video is on its way keeps the button busy until the video answers.
+  if (isLoading) ShowLoading(true);
 }
 
 void ShopItemView::UpdateProgression() {
@@ -236,11 +238,12 @@ void ShopItemView::UpdateSelected(const core::ShopItemData* selected) {
   }
 }
 
-void ShopItemView::ShowLoading(bool isLoading) {
-  parts_.buttonUnlock.SetInteractable(!isLoading);
-  parts_.buttonUnlock.SetEnabled(!isLoading);
-  parts_.buttonIcon.GetNode().SetActive(!isLoading);
-  parts_.iconLoading.SetActive(isLoading);
+void ShopItemView::ShowLoading(bool loading) {
+  isLoading = loading;
+  parts_.buttonUnlock.SetInteractable(!loading);
+  parts_.buttonUnlock.SetEnabled(!loading);
+  parts_.buttonIcon.GetNode().SetActive(!loading);
+  parts_.iconLoading.SetActive(loading);
 }
 
 void ShopItemView::PlayMeowSound() const {

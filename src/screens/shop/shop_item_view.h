@@ -101,7 +101,7 @@ class ShopItemView : public core::ItemBaseView {
   void OnSelected();
   void UnlockItem();
   void UpdateSelected(const core::ShopItemData* selected);
-  void ShowLoading(bool isLoading);
+  void ShowLoading(bool loading);
   void PlayMeowSound() const;
   void SetCompactMode(bool compact);
 
@@ -129,6 +129,8 @@ class ShopItemView : public core::ItemBaseView {
   core::ShopItemData* data_ = nullptr;
   bool isUnlocked = false;
   bool isAvailable = false;
+  // A video has been asked for and has not answered yet.
+  bool isLoading = false;
 };
 
 }  // namespace purrlo::screens

@@ -151,6 +151,33 @@ TEST_F(ShopCell, EachVideoWatchedToTheEndCountsAndTheLastUnlocks) {
   EXPECT_TRUE(ShopManager::IsItemUnlockedInData(item));
 }
 
+// The page refreshes its cells each time it shows, also while one waits for a video to load: the
+// cell keeps waiting, and its button asks for no second video, until the one asked for answers.
+TEST_F(ShopCell, ARefreshWhileAVideoLoadsKeepsTheCellWaiting) {
+  core::ShopItemData item = Item(ItemUnlockType::Ads, 2);
+  ShopItemView& cell = Show(item);
+  ads->For(AdFormat::Rewarded).loadSeconds = 2;
+  Tap(cell);
+  ASSERT_TRUE(ads->IsShowing(AdFormat::Rewarded));
+  ads->Close();
+  engine.Wait(0.2);
+  ASSERT_FALSE(ads->IsShowing(AdFormat::Rewarded));
+
+  Tap(cell);
+  ASSERT_TRUE(IsLoading(cell));
+  cell.UpdateView();
+  EXPECT_TRUE(IsLoading(cell));
+  EXPECT_FALSE(IsUnlockEnabled(cell));
+
+  ASSERT_TRUE(engine.WaitUntil([this] { return ads->IsShowing(AdFormat::Rewarded); }, 3));
+  ads->EarnReward();
+  ads->Close();
+  engine.Wait(0.2);
+  EXPECT_FALSE(IsLoading(cell));
+  EXPECT_TRUE(IsUnlockEnabled(cell));
+  EXPECT_EQ(ShopManager::GetProgression(item), 1);
+}
+
 // A video that cannot come answers at once; the cell must not be left waiting.
 TEST_F(ShopCell, AnAnswerThatComesAtOnceLeavesTheButtonReady) {
   ads->For(AdFormat::Rewarded).failsToShow = true;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/draw/sprite_view.h"
+#include "engine/ui/image.h"
 #include "meta/themes/theme_manager.h"
 #include "screens/shop/shop_story.h"
 #include "services/remote_server.h"
@@ -47,6 +48,26 @@ TEST_F(ShopPicksStory, AFoodAndARoomPickedInTheShopAreSeenInTheNextSong) {
   })) << food.front();
   EXPECT_FALSE(ShownSprites("rooms/winter/").empty());
   EXPECT_TRUE(ShownSprites("rooms/default/").empty());
+}
+
+// A locked food is only looked at: the page shows it large for as long as the player stays, and
+// shows the food in use again when it next opens.
+TEST_F(ShopPicksStory, ALockedFoodLookedAtIsNotTheFoodShownNextTime) {
+  const auto preview = [] {
+    return Scenes::Current().Find("FoodPreview")->Get<Image>()->sprite.Name();
+  };
+  const std::string inUse = meta::ShopManager::CurrentFood()->previewImage;
+  OpenShop();
+  Tap("Tab:Food");
+  ASSERT_EQ(preview(), inUse);
+  Tap("TryOn:Donut");
+  EXPECT_NE(preview(), inUse);
+  CloseShop();
+
+  OpenShop();
+  Tap("Tab:Food");
+  EXPECT_EQ(meta::ShopManager::GetCurrentFoodId(), "IceCream");
+  EXPECT_EQ(preview(), inUse);
 }
 
 // The remote number of cats a row, served before the game starts.

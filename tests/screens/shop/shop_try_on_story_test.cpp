@@ -91,6 +91,22 @@ TEST_F(ShopTryOnStory, KeepsOwnedCatsAndPutsBackTheOnesOnlyTriedOn) {
   EXPECT_EQ(Wears(true), "White_Cat");
 }
 
+// The first visit's turn to the right cat is a second late; a shop left sooner does not take it
+// along, and opens next time with the left cat in the middle as any later visit does.
+TEST_F(ShopTryOnStory, AShopLeftBeforeItsFirstTurnOpensNextOnTheLeftCat) {
+  ASSERT_TRUE(game.TapWhenShown("SelectSkins"));
+  const auto isOpen = [this] { return game.IsTappable("Back"); };
+  ASSERT_TRUE(game.WaitUntil([&] { return isOpen() || game.IsTappable("CloseButton"); }, 2));
+  if (!isOpen()) game.Tap("CloseButton");
+  ASSERT_TRUE(game.WaitUntil(isOpen, 2));
+  CloseShop();
+  game.Wait(2);
+
+  OpenShop();
+  EXPECT_EQ(meta::ShopManager::CurrentCatIndex(), core::CatIndex::Left);
+  EXPECT_GT(Scene().GetCharacterGroupPositionX(), 0) << "the left cat in the middle";
+}
+
 TEST_F(ShopTryOnStory, BadgesCountWhatCanBeHadAndClearOnceLookedAt) {
   const int cats = Waiting(NotificationType::Character);
   const int foods = Waiting(NotificationType::Food);

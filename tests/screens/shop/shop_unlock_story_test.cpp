@@ -4,6 +4,7 @@
 
 #include "core/states/states_manager.h"
 #include "screens/shop/shop_story.h"
+#include "support/scripted_ads.h"
 
 namespace purrlo::test {
 namespace {
@@ -75,6 +76,26 @@ TEST_F(ShopUnlockStory, TakesEachKindOfItemOrSaysWhyNot) {
   for (const char* cat : {"Yellow_Cat", "Cat1_Orange", "Cat1_White2"})
     EXPECT_TRUE(Owns(cat)) << cat;
   EXPECT_FALSE(Owns("Cat1_Grey"));
+}
+
+// The video of the last step comes only after the player has left the shop: the cat is had, and
+// the cats at home stay the ones kept for them.
+TEST_F(ShopUnlockStory, ACatWonByAVideoThatComesAfterTheShopClosedDressesNoCat) {
+  ScriptedAds& ads = ScriptedAds::Install();
+  ads.For(AdFormat::Rewarded).loadSeconds = 4;
+  meta::CharacterData& cat = *ShopManager::GetCharacterData("Cat1_Orange");
+  ShopManager::SetProgression(cat, cat.price - 1);
+  OpenShop();
+  Tap("Unlock:Cat1_Orange");
+  CloseShop();
+  ASSERT_FALSE(Owns("Cat1_Orange"));
+
+  ASSERT_TRUE(game.WaitUntil([&] { return ads.IsShowing(AdFormat::Rewarded); }, 4));
+  ads.EarnReward();
+  ads.Close();
+  game.Wait(kSettleSeconds);
+  EXPECT_TRUE(Owns("Cat1_Orange"));
+  for (const bool isLeft : {true, false}) EXPECT_EQ(Wears(isLeft), Saved(isLeft)) << isLeft;
 }
 
 }  // namespace
