@@ -13,10 +13,12 @@
 #include "screens/popups/update_file_text_layout.h"
 #include "screens/settings/settings_layout.h"
 #include "screens/shop/shop_layout.h"
+#include "screens/shop/skin_select_layout.h"
 #include "screens/songs/file_browser_layout.h"
 #include "screens/songs/new_songs_popup_layout.h"
 #include "screens/songs/song_screen_layout.h"
 #include "screens/survey/survey_layout.h"
+#include "screens/themes/theme_layout.h"
 #include "services/survey/survey_manager.h"
 
 namespace purrlo::app {
@@ -116,13 +118,27 @@ MenuScreens BuildMenuScreens(Node& root, const gameplay::GameplayWorld& world) {
   };
   HideAsTheSceneStarts(screens, settingsScreen.GetNode());
 
-  screens::ShopScreen& shopScreen = screens::BuildShopScreen(
-      root, {.left = world.left.body.skin, .right = world.right.body.skin});
+  const screens::ShopCats cats{.left = world.left.body.skin, .right = world.right.body.skin};
+  screens::ShopScreen& shopScreen = screens::BuildShopScreen(root, cats);
   const Ref<screens::ShopScreen> shop = shopScreen;
   screens.shop = [shop](Callback onClosed) {
     if (shop) shop->ShowAdsShopScreen(std::move(onClosed));
   };
   HideAsTheSceneStarts(screens, shopScreen.GetNode());
+
+  screens::ThemeScreen& themeScreen = screens::BuildThemeScreen(root);
+  const Ref<screens::ThemeScreen> theme = themeScreen;
+  screens.theme = [theme] {
+    if (theme) theme->Show();
+  };
+  HideAsTheSceneStarts(screens, themeScreen.GetNode());
+
+  screens::SkinSelectScreen& skinScreen = screens::BuildSkinSelectScreen(root, cats);
+  const Ref<screens::SkinSelectScreen> skins = skinScreen;
+  screens.skins = [skins] {
+    if (skins) skins->Show();
+  };
+  HideAsTheSceneStarts(screens, skinScreen.GetNode());
 
   return screens;
 }

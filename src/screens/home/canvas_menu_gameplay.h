@@ -64,6 +64,8 @@ class CanvasMenuGameplay : public core::SceneInstance<CanvasMenuGameplay>,
     std::function<void(Callback onClosed)> shop;
     std::function<void(Callback onClosed)> settings;
     std::function<void()> theme;
+    // Opens the skin picker, once the game is in the state of picking skins.
+    std::function<void()> skins;
     std::function<void()> fileBrowser;
     // Makes the new-songs pop-up; it calls back when it closes.
     std::function<void(Callback onClosed)> newSongs;
@@ -81,6 +83,9 @@ class CanvasMenuGameplay : public core::SceneInstance<CanvasMenuGameplay>,
     core::AnimatedUI& buildingButton;
     core::AnimatedUI& dailyRewardButton;
     core::AnimatedUI& boosterExtraHeartsButton;
+    // The developers' ways to the theme screen and the skin picker, shown in admin mode alone.
+    core::AnimatedUI& adminThemeButton;
+    core::AnimatedUI& adminSkinButton;
   };
 
   struct Parts {

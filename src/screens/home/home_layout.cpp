@@ -22,6 +22,7 @@
 #include "screens/pause/pause_layout.h"
 #include "screens/promotions/promotion_layout.h"
 #include "screens/result/result_layout.h"
+#include "screens/shop/select_skin_btn.h"
 #include "screens/revive/revive_layout.h"
 #include "screens/tutorial/guide_layout.h"
 #include "screens/tutorial/tutorial_layout.h"
@@ -57,6 +58,38 @@ core::AnimatedUI& FadeIn(Node& node) {
   return node.Add<core::AnimatedUIFade>();
 }
 
+struct AdminButtons {
+  core::AnimatedUI& theme;
+  core::AnimatedUI& skins;
+};
+
+// The developers' ways to the theme screen and the skin picker, in a row beside the settings, out
+// of the way of the menu and the offers. Each stands in a slot that the menu switches off when
+// admin mode is.
+AdminButtons AddAdminButtons(Node& topArea, const CanvasMenuGameplay::MenuScreens& screens,
+                             std::vector<core::ButtonBase*>& controls) {
+  const auto addSlot = [&topArea](const char* name, int place) -> Node& {
+    const float x = kEdge + static_cast<float>(place) * (kit::kIconButtonSize.x + kit::kGap);
+    return AddAt(topArea, name, anchor::kTopLeft, {x, -kEdge}, kit::kIconButtonSize);
+  };
+  Node& themeSlot = addSlot("AdminThemesSlot", 1);
+  core::ButtonExtended& theme = kit::AddIconButton(themeSlot, {.id = ButtonID::Theme,
+                                                               .icon = "ui/palette",
+                                                               .tone = kit::Tone::Navigation,
+                                                               .size = kit::kIconButtonSize});
+  theme.GetNode().SetName("AdminThemes");
+  controls.push_back(&theme);
+
+  Node& skinsSlot = addSlot("AdminSkinsSlot", 2);
+  core::ButtonExtended& skins = kit::AddIconButton(skinsSlot, {.name = "AdminSkins",
+                                                               .icon = "ui/skins",
+                                                               .tone = kit::Tone::Navigation,
+                                                               .size = kit::kIconButtonSize});
+  skins.GetNode().Add<SelectSkinBtn>(
+      SelectSkinBtn::Parts{.btn = skins, .openPanels = screens.skins, .thisBtn = skinsSlot});
+  return {FadeIn(theme.GetNode()), FadeIn(skins.GetNode())};
+}
+
 struct Menu {
   CanvasMenuGameplay::MenuButtons buttons;
   core::AnimatedUI& settings;
@@ -85,6 +118,7 @@ Menu BuildMenu(Node& safe, Node& topArea, const CanvasMenuGameplay::MenuScreens&
                                    .size = kit::kIconButtonSize});
   settingsButton.GetNode().Rect().Place(anchor::kTopLeft, {kEdge, -kEdge}, kit::kIconButtonSize);
   controls.push_back(&settingsButton);
+  const AdminButtons admin = AddAdminButtons(topArea, screens, controls);
 
   Node& row = AddAt(safe, "Menu", anchor::kBottom, {0, kMenuBottom}, {0, kit::kMenuButtonSize.y});
   row.Rect().SetAnchors({anchor::kBottomLeft, anchor::kBottomRight});
@@ -139,7 +173,9 @@ Menu BuildMenu(Node& safe, Node& topArea, const CanvasMenuGameplay::MenuScreens&
                       .themeButton = theme,
                       .buildingButton = building,
                       .dailyRewardButton = daily,
-                      .boosterExtraHeartsButton = booster.element},
+                      .boosterExtraHeartsButton = booster.element,
+                      .adminThemeButton = admin.theme,
+                      .adminSkinButton = admin.skins},
           .settings = FadeIn(settingsButton.GetNode()),
           .controls = std::move(controls),
           .booster = booster};
@@ -192,6 +228,8 @@ CanvasMenuGameplay& BuildHomeCanvas(Node& root, CanvasMenuGameplay::MenuScreens 
       &menu.buttons.themeButton,
       &menu.buttons.dailyRewardButton,
       &menu.buttons.boosterExtraHeartsButton,
+      &menu.buttons.adminThemeButton,
+      &menu.buttons.adminSkinButton,
   };
   if (!screens.settings) menu.settings.SetEnabled(false);
   auto& home = canvas.Add<CanvasMenuGameplay>(CanvasMenuGameplay::Parts{

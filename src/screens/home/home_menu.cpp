@@ -65,6 +65,12 @@ void Queue(std::shared_ptr<QueueAction>& field, std::string name, QueueAction::C
   core::QueueManager::AddActionToQueue(field, true);
 }
 
+// Enabled, and standing in the menu, exactly when it is offered.
+void OfferOnlyIf(core::AnimatedUI& element, bool isOffered) {
+  element.SetEnabled(isOffered);
+  if (Node* parent = element.GetNode().Parent()) parent->SetActive(isOffered);
+}
+
 }  // namespace
 
 bool CanvasMenuGameplay::HasBuilding() const {
@@ -105,6 +111,10 @@ void CanvasMenuGameplay::ShowMenuUI() {
     parent->SetActive(hasBooster);
   }
   parts_.boosterExtraHeartsUI.SetStateAnimator();
+
+  const bool isAdmin = SettingManager::GetBool(SettingName::AdminMode);
+  OfferOnlyIf(menu.adminThemeButton, isAdmin && parts_.screens.theme != nullptr);
+  OfferOnlyIf(menu.adminSkinButton, isAdmin && parts_.screens.skins != nullptr);
   for (core::AnimatedUI* element : parts_.mainMenuUI) element->Appear();
   // The menu's badges were put away with it, and missed the recount on entering Home.
   core::NotificationCount::UpdateAll();
@@ -274,8 +284,8 @@ void CanvasMenuGameplay::OnSkinsClick() {
 void CanvasMenuGameplay::OnThemeClick() {
   AnalyticsManager::LogButtonClick(ButtonID::Theme);
   StatesManager* states = States();
+  // The state's own reaction opens the screen.
   if (states == nullptr || !states->ChangeToTheme()) return;
-  OpenTheme();
   parts_.guideUI.GuideHide();
 }
 
