@@ -11,6 +11,17 @@ namespace {
 
 using meta::ShopManager;
 
+// The shop tells of an unlock before it stores it, so the cat being unlocked counts as owned.
+std::vector<meta::CharacterData*> OwnedCharacters(const core::ShopItemData* unlocking) {
+  std::vector<meta::CharacterData*> owned;
+  for (const auto& cat : ShopManager::Characters()) {
+    const bool isUnlocking =
+        unlocking != nullptr && unlocking->itemType == cat->itemType && unlocking->id == cat->id;
+    if (isUnlocking || ShopManager::IsItemUnlocked(*cat, false)) owned.push_back(cat.get());
+  }
+  return owned;
+}
+
 // A band's margins reach down from its parent's top edge: the bottom one sets its height.
 void SetBandHeight(Node& band, float height) {
   Insets margins = band.Rect().Margins();
@@ -25,7 +36,8 @@ void SkinPanel::OnCreate() {
 }
 
 void SkinPanel::OnActivate() {
-  Follow(ShopManager::OnItemUnlocked, [this](const core::ShopItemData&) { GenerateItems(); });
+  Follow(ShopManager::OnItemUnlocked,
+         [this](const core::ShopItemData& item) { GenerateItemsWith(&item); });
 }
 
 void SkinPanel::Show() {
@@ -48,13 +60,17 @@ void SkinPanel::ClearItems() {
 }
 
 void SkinPanel::GenerateItems() {
+  GenerateItemsWith(nullptr);
+}
+
+void SkinPanel::GenerateItemsWith(const core::ShopItemData* unlocking) {
   ClearItems();
-  const std::vector<meta::CharacterData*> characters = ShopManager::GetUnlockedCharacters();
+  const std::vector<meta::CharacterData*> characters = OwnedCharacters(unlocking);
   for (meta::CharacterData* character : characters) {
     SkinBtn& button = parts_.itemTemplate(parts_.itemGroup);
     button.GetNode().SetActive(true);
-    OnSkinSelected.Listen(button,
-                          [&button](const core::ShopItemData& item) { button.OnSkinSelected(item); });
+    OnSkinSelected.Listen(
+        button, [&button](const core::ShopItemData& item) { button.OnSkinSelected(item); });
     button.OnClick = [this](meta::CharacterData& chosen) { SelectSkin(chosen); };
     button.SetData(*character, parts_.isLeft);
     listItems.emplace_back(button);

@@ -63,6 +63,8 @@ class SkinPanel : public Component {
  private:
   void OnCreate() override;
   void OnActivate() override;
+  // The owned cats, and the one that the shop is unlocking now, if any.
+  void GenerateItemsWith(const core::ShopItemData* unlocking);
   void SetSize(int characters);
   void MarkCurrentCharacter();
 

@@ -14,6 +14,8 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/stack.h"
 #include "engine/ui/touch_area.h"
+#include "gameplay/scene/gameplay_scene_manager.h"
+#include "notes/tunables/gameplay_scene_tester_setting.h"
 #include "screens/kit/button.h"
 #include "screens/kit/list_look.h"
 #include "screens/kit/look.h"
@@ -22,16 +24,14 @@
 #include "screens/kit/placing.h"
 #include "screens/kit/shapes.h"
 #include "screens/kit/text.h"
-#include "gameplay/scene/gameplay_scene_manager.h"
-#include "notes/tunables/gameplay_scene_tester_setting.h"
 
 namespace purrlo::screens {
 namespace {
 
 using kit::AddAt;
 
-// Design pixels. The panels keep to the screens' column, as far from the top as the corner
-// buttons, and OK and the shop stand where the home menu does.
+// Design pixels. The panels stand as far from the top as the corner buttons of other screens, and
+// OK and the shop where the home menu does.
 constexpr float kPanelsTop = kit::kMenuEdge;
 constexpr float kPanelGap = 24;
 constexpr float kGridSide = 16;
@@ -74,8 +74,8 @@ class ChosenCatName : public Component {
   Ref<services::LocalizedText> name_;
 };
 
-// Stands a panel over the cat that it dresses, and shrinks it from its top so that it keeps clear of
-// the cats' heads at its tallest, where the screen is short or the banner takes a part of it.
+// Stands a panel over the cat that it dresses, and shrinks it from its top so that it keeps clear
+// of the cats' heads at its tallest, where the screen is short or the banner takes a part of it.
 class StandOverCat : public Component {
  public:
   explicit StandOverCat(bool isLeft) : isLeft_(isLeft) {}
@@ -89,15 +89,16 @@ class StandOverCat : public Component {
     if (band == nullptr || cat == nullptr || band->Rect().Size().y <= 0) return;
 
     const float pixelsPerUnit = band->Rect().OnScreen().Size().y / band->Rect().Size().y;
-    const float feet = notes::GameplaySceneTesterSetting::CatScreenPercentage() *
-                       Device::Current().screenSize.y;
+    const float feet =
+        notes::GameplaySceneTesterSetting::CatScreenPercentage() * Device::Current().screenSize.y;
     const float heads = feet + kHeadAboveFeet * pixelsPerUnit;
     const float room = (band->Rect().OnScreen().max.y - heads) / pixelsPerUnit;
     const float scale = std::clamp(room / kTallestPanel, kSmallestPanelScale, 1.f);
     half.SetScale(Vec2(scale));
 
     // Sideways it keeps to the screen, clear of the edges.
-    const float catX = (band->ToWorld().Inverse() * (Camera::WorldToScreen() * cat->WorldPosition())).x;
+    const float catX =
+        (band->ToWorld().Inverse() * (Camera::WorldToScreen() * cat->WorldPosition())).x;
     const float reach = band->Rect().Size().x / 2 - kit::kMenuSide - kPanelWidth * scale / 2;
     half.Rect().SetOffset({std::clamp(catX, -reach, reach), 0});
   }
@@ -112,7 +113,7 @@ void PlaceBand(Node& node, float fromTop, float height, float side) {
       {.left = side, .top = fromTop, .right = side, .bottom = -(fromTop + height)});
 }
 
-// The cream card, the mint one over it while chosen, and the check in its corner.
+// A card of the shop's kind, over the whole of a button but for a little room around it.
 Node& AddCard(Node& button, std::string name, Color rim, Color face) {
   Node& card = button.AddChild(std::move(name));
   card.Rect().Fill(kCardInsets);
@@ -132,6 +133,8 @@ SkinPanel& AddPanel(Node& band, bool isLeft, gameplay::CatSkinSetup& cat) {
   panel.Rect().SetPivot(anchor::kTop);
   panel.Add<Group>();
   auto& element = panel.Add<core::AnimatedUIZoom>(Vec2(kPanelStartScale), Vec2(1));
+  // The panels come in at once, the buttons below a moment later.
+  element.appearDelay = 0;
 
   const float height = SkinPanel::GridHeight(0);
   Node& background = panel.AddChild("Background");
@@ -158,18 +161,19 @@ SkinPanel& AddPanel(Node& band, bool isLeft, gameplay::CatSkinSetup& cat) {
       .keepsAspect = true;
 
   auto& skins = panel.Add<SkinPanel>(SkinPanel::Parts{.animated = element,
-                                               .itemTemplate = BuildSkinBtn,
-                                               .isLeft = isLeft,
-                                               .background = background,
-                                               .scrollView = scroll,
-                                               .itemGroup = group,
-                                               .catSkin = cat});
+                                                      .itemTemplate = BuildSkinBtn,
+                                                      .isLeft = isLeft,
+                                                      .background = background,
+                                                      .scrollView = scroll,
+                                                      .itemGroup = group,
+                                                      .catSkin = cat});
   heading.Add<ChosenCatName>(skins, name);
   return skins;
 }
 
 }  // namespace
 
+// The cream card, the mint one over it while chosen, and the check in its corner.
 SkinBtn& BuildSkinBtn(Node& itemGroup) {
   Node& node = itemGroup.AddChild("SkinBtn");
   AddCard(node, "Card", kit::kCardRim, kit::kCream);
@@ -180,8 +184,9 @@ SkinBtn& BuildSkinBtn(Node& itemGroup) {
   preview.keepsAspect = true;
   Node& check = AddAt(node, "Check", anchor::kTopRight, {0, 0}, kCheckSize);
   kit::Outlined(check, "ui/disc", kit::kTeal);
-  AddAt(check, "Tick", anchor::kCenter, {0, 0}, Vec2(kCheckTick)).Add<Image>("ui/check").keepsAspect =
-      true;
+  AddAt(check, "Tick", anchor::kCenter, {0, 0}, Vec2(kCheckTick))
+      .Add<Image>("ui/check")
+      .keepsAspect = true;
   auto& button = node.Add<core::ButtonExtended>(core::ButtonBase::Options{
       .soundFx = AudioClip::Packaged("audio/sfx/click.mp3"),
   });
@@ -194,11 +199,11 @@ SkinSelectScreen& BuildSkinSelectScreen(Node& root, const ShopCats& cats) {
   canvas.Add<core::CanvasUtil>();
   Node& screenNode = canvas.AddChild("SkinSelectScreen");
   screenNode.Rect().Fill();
-  // Nothing behind hears a touch while the panels are open.
-  screenNode.Add<TouchArea>();
 
+  // Nothing behind hears a touch while the panels are open.
   Node& veil = screenNode.AddChild("Veil");
   veil.Rect().Fill();
+  veil.Add<TouchArea>();
   veil.Add<Image>(kVeil);
   veil.Add<Group>();
   auto& background = veil.Add<core::AnimatedUIFade>();
@@ -216,8 +221,10 @@ SkinSelectScreen& BuildSkinSelectScreen(Node& root, const ShopCats& cats) {
       AddAt(frame, "Buttons", anchor::kBottom, {0, kButtonsBottom}, {0, kit::kButtonHeight});
   row.Rect().SetAnchors({anchor::kBottomLeft, anchor::kBottomRight});
   row.Add<Stack>(Stack::Options{.axis = kHorizontal, .spacing = kit::kGap});
-  core::ButtonExtended& shop = kit::AddButton(
-      row, {.id = core::ButtonID::Shop, .textKey = "menu_shop", .icon = "ui/paw", .tone = kit::Tone::Shop});
+  core::ButtonExtended& shop = kit::AddButton(row, {.id = core::ButtonID::Shop,
+                                                    .textKey = "menu_shop",
+                                                    .icon = "ui/paw",
+                                                    .tone = kit::Tone::Shop});
   core::ButtonExtended& ok = kit::AddButton(row, {.name = "OK", .textKey = "button_ok"});
   shop.GetNode().Add<Group>();
   ok.GetNode().Add<Group>();

@@ -6,6 +6,19 @@
 
 namespace purrlo::screens {
 
+// Made whole with the scene, and put away until it is first shown.
+void SkinSelectScreen::OnCreate() {
+  PutAway();
+}
+
+void SkinSelectScreen::PutAway() {
+  parts_.leftPanel.Hide();
+  parts_.rightPanel.Hide();
+  for (core::AnimatedUI* element : {&parts_.background, &parts_.btnOK, &parts_.btnShop}) {
+    element->SetDisappear();
+  }
+}
+
 void SkinSelectScreen::OnDeactivate() {
   core::BackPressHandler::RemoveListener(*this);
 }
@@ -24,11 +37,7 @@ void SkinSelectScreen::Show() {
 
 void SkinSelectScreen::JustHide() {
   core::BackPressHandler::RemoveListener(*this);
-  parts_.leftPanel.Hide();
-  parts_.rightPanel.Hide();
-  for (core::AnimatedUI* element : {&parts_.background, &parts_.btnOK, &parts_.btnShop}) {
-    element->SetDisappear();
-  }
+  PutAway();
   GetNode().SetActive(false);
 }
 

@@ -36,8 +36,11 @@ class SkinSelectScreen : public Component, public core::IBackPressListener {
   void OnShopClick();
 
  private:
+  void OnCreate() override;
   void OnDeactivate() override;
   bool OnBackPress() override;
+  // The panels, the veil and the buttons in their hidden state at once.
+  void PutAway();
 
   Parts parts_;
 };
