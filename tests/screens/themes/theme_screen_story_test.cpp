@@ -47,6 +47,7 @@ class ThemeScreenStory : public testing::Test {
     ThemeScreen::OnThemSelected.Listen(listening, [this](bool isStored, BackgroundTheme theme) {
       previews.emplace_back(isStored, theme);
     });
+    ThemeScreen::OnThemeOpen.Listen(listening, [this] { ++openings; });
     ThemeScreen::OnThemeClose.Listen(listening, [this] { ++closings; });
     EXPECT_TRUE(game.WaitFor(GameState::ActionPhase, 10));
   }
@@ -92,12 +93,15 @@ class ThemeScreenStory : public testing::Test {
 
   Scope listening;
   std::vector<Preview> previews;
+  int openings = 0;
   int closings = 0;
   Story game;
 };
 
 TEST_F(ThemeScreenStory, ARoomNotOwnedIsOnlyTriedOnAndTheStoredOneComesBackOnClosing) {
   OpenThemes();
+  // The control's click and the state that it asks for open the screen once between them.
+  EXPECT_EQ(openings, 1);
   EXPECT_EQ(Cover(), "DefaultCover");
   EXPECT_TRUE(RoomShows("default"));
 
