@@ -23,15 +23,16 @@ using kit::AddAt;
 // name below it, and the button across the foot.
 constexpr float kRim = 8;
 constexpr float kPictureTop = 20;
-constexpr float kPictureHeight = 206;
+constexpr float kPictureHeight = 172;
 constexpr float kPictureSide = 24;
-constexpr float kNameTop = kPictureTop + kPictureHeight + 2;
-constexpr float kNameHeight = 60;
+constexpr float kNameTop = kPictureTop + kPictureHeight;
+// Room for a long name on two lines.
+constexpr float kNameHeight = 96;
 constexpr float kNameText = 42;
-constexpr Vec2 kButtonSize{260, kit::kSmallestControl};
+constexpr Vec2 kButtonSize{280, kit::kSmallestControl};
 constexpr float kButtonFoot = 18;
-constexpr float kButtonIconSize = 60;
-constexpr float kButtonIconInset = 20;
+constexpr float kButtonIconSize = 56;
+constexpr float kButtonIconInset = 16;
 constexpr float kButtonText = 44;
 constexpr float kLoadingSize = 64;
 // Degrees a second.
@@ -112,9 +113,7 @@ CellFrame AddCellFrame(Node& row) {
   picture.Add<Button>();
   Node& name =
       kit::AddBand(cell, "Name", anchor::kTop, kNameTop, kNameHeight, kCellInset, kCellInset);
-  TextStyle style = kit::OnPaper(kNameText);
-  style.wraps = false;
-  services::LocalizedText& title = kit::AddText(name, "", style);
+  services::LocalizedText& title = kit::AddText(name, "", kit::OnPaper(kNameText));
   return {cell, picture, chosen, title};
 }
 

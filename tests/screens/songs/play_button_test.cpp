@@ -31,7 +31,7 @@ TEST(PlayButtons, ShowTheSongsStateInWordsIconAndColour) {
     kit::Tone tone;
   } cases[] = {
       {"Free", "Play", "Nächster Song", kit::Tone::Go},
-      {"Ads", "Unlock", "Freischalten", kit::Tone::Navigation},
+      {"Ads", "Unlock", "Holen", kit::Tone::Navigation},
   };
   for (const auto& [unlockType, literal, translated, tone] : cases) {
     SCOPED_TRACE(unlockType);
