@@ -114,7 +114,9 @@ void StatesManager::StartHomeTimer() {
   Log("ChangeStateHomeToActionPhase", LogLevel::Warning);
   tween::After(*this, kHomeToActionPhaseSeconds, [this] {
     stateLocked_ = false;
-    ChangeGameState(ActionPhase);
+    // A screen opened from Home in the moment before stays open: most of them may go on to
+    // ActionPhase, which would start a song under them.
+    if (gameState_ == Home) ChangeGameState(ActionPhase);
   }).RealTime();
 }
 

@@ -141,15 +141,16 @@ TEST_F(StateMachine, HomeLocksForAMomentAndMovesOnToActionPhaseByItself) {
   EXPECT_NEAR(changes[1].seconds - start, 0.5, 0.02);
 }
 
+// A screen opened then stays open, also one whose state could go on to ActionPhase.
 TEST_F(StateMachine, BetweenTheUnlockAndActionPhaseTheHomeRowIsOpen) {
-  ASSERT_TRUE(states.ChangeToHome(false));
-  engine.Wait(0.45);
-  EXPECT_TRUE(states.ChangeToShop());
-  const std::size_t mark = Mark();
-  engine.Wait(0.1);
-  EXPECT_THAT(LinesSince(mark),
-              Contains("Cannot change state from Shop to ActionPhase according to State Map."));
-  EXPECT_EQ(states.GAMESTATE(), Shop);
+  for (const GameState screen : {Shop, Theme, SelectSkin}) {
+    ASSERT_TRUE(states.ChangeToHome(false));
+    engine.Wait(0.45);
+    EXPECT_TRUE(states.ChangeGameState(screen));
+    engine.Wait(0.1);
+    EXPECT_EQ(states.GAMESTATE(), screen) << NameOf(screen);
+    engine.Wait(0.4);
+  }
 }
 
 TEST_F(StateMachine, AnEarlierChangesTimerClearsTheLockOfHome) {
@@ -275,11 +276,10 @@ TEST_F(StateMachine, MainLoadedAgainDuringTheLockOfHomeStillEndsInActionPhase) {
                                           "BeforeHome false Home"));
   engine.Wait(1);
   EXPECT_EQ(states.GAMESTATE(), ActionPhase);
+  // The refused Home started a timer of its own, which found the game gone on and asked nothing.
   EXPECT_THAT(Heard(), ElementsAre(Home, ActionPhase));
-  EXPECT_THAT(
-      LinesSince(mark),
-      Contains("Cannot change state from ActionPhase to ActionPhase according to State Map."))
-      << "the refused Home started a timer of its own";
+  EXPECT_THAT(LinesSince(mark),
+              Contains("StatesManager Game State changes from: Home to ActionPhase").Times(1));
 }
 
 }  // namespace
