@@ -21,6 +21,8 @@ constexpr float kFloorHeight = 900;
 constexpr float kFloorLineAboveFoot = 220;
 constexpr float kCatScale = 0.6f;
 constexpr Vec2 kScreen{1080, 1920};
+constexpr Vec2 kGroundSize{1440, 720};
+constexpr float kRoofHeight = 700;
 constexpr Vec2 kTitlePlace{0, -632};
 constexpr Vec2 kLockPlace{0, -420};
 constexpr Vec2 kLockWordPlace{0, -272};
@@ -131,10 +133,6 @@ class TowerBuilder {
     Show(floor, {0, 0}, data.at("wallSprite"));
     Show(floor, {0, 0}, data.at("floorSprite"));
     Show(floor, {0, 0}, data.at("floorBotSprite"));
-    ShowTinted(floor, {0, 0}, pictures.at("pillar"), data.at("topPanelColor").get<Color>());
-    const std::string title = fmt::format("{} - {}", data.at("id").get<std::string>().substr(1),
-                                          Translated(data.at("title")));
-    Write(floor, kTitlePlace, title, screens::kit::OverRoom(44));
 
     const bool isFinished = look == Look::Finished;
     for (int i = 0; const Json& slot : data.at("decorationSlots")) {
@@ -159,9 +157,14 @@ class TowerBuilder {
       if (place.contains("seatFrontSprite")) Show(floor, feet, place.at("seatFrontSprite"));
       ++i;
     }
-    Show(floor, Up(data.at("rewardPosition")), data.at("rewardIcon"));
     if (look == Look::Empty) AddIcons(floor, data);
     if (look == Look::Locked) AddLock(floor, data);
+    // The beam and the name stay clear of the lock, and the reward shows even on a locked floor.
+    ShowTinted(floor, {0, 0}, pictures.at("pillar"), data.at("topPanelColor").get<Color>());
+    const std::string title = fmt::format("{} - {}", data.at("id").get<std::string>().substr(1),
+                                          Translated(data.at("title")));
+    Write(floor, kTitlePlace, title, screens::kit::OverRoom(44));
+    Show(floor, Up(data.at("rewardPosition")), data.at("rewardIcon"));
   }
 
   void AddIcons(Node& floor, const Json& data) {
@@ -251,6 +254,12 @@ void AddTowerPages(Pages& pages) {
   locked.floors.at(3) = Look::Empty;
   pages.push_back(TowerPage("tower-floors-locked", FloorLine(4) - 230, locked));
   pages.push_back(Poster("tower-floors-decorations", {7500, 3360}, 0.26f, FillDecorations));
+  // The whole of it at once, each floor mixing the choices of its slots.
+  const Vec2 whole{kGroundSize.x, kRoofHeight - roof + kGroundSize.y};
+  pages.push_back(Poster("tower-floors-whole", whole, 0.16f, [roof](Node& page) {
+    Node& foot = AddAt(page, {kGroundSize.x / 2, kRoofHeight - roof});
+    TowerBuilder(foot, {Every(Look::Finished), 1, true}).Build();
+  }));
 }
 
 }  // namespace purrlo::gallery
