@@ -44,6 +44,7 @@ Pages AllPages() {
   AddSurveyPages(pages);
   AddFileBrowserPages(pages);
   AddTutorialPages(pages);
+  AddTowerPages(pages);
   return pages;
 }
 

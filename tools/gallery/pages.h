@@ -54,6 +54,7 @@ void AddRoomPages(Pages& pages);
 void AddSongPages(Pages& pages);
 void AddStagingPages(Pages& pages);
 void AddSurveyPages(Pages& pages);
+void AddTowerPages(Pages& pages);
 void AddTutorialPages(Pages& pages);
 void AddWidgetPages(Pages& pages);
 void AddWorldPages(Pages& pages);
