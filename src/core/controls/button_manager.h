@@ -27,6 +27,8 @@ class ButtonManager : public Component {
   void Add(ButtonBase& button);
   // The transition sound of the ids that open and close the shop, the themes and the tower.
   static void PlayButtonSound(ButtonID id);
+  // Whether the button of that id plays the sound of the screen it opens or closes.
+  static bool HasScreenSound(ButtonID id);
 
  private:
   void OnActivate() override;

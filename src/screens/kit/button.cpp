@@ -1,5 +1,7 @@
 #include "screens/kit/button.h"
 
+#include "core/controls/button_manager.h"
+
 #include "engine/base/enum_names.h"
 #include "engine/ui/image.h"
 #include "engine/ui/stack.h"
@@ -48,6 +50,7 @@ core::ButtonExtended& AddBehaviour(Node& node, const ButtonLook& look) {
   return node.Add<core::ButtonExtended>(core::ButtonBase::Options{
       .id = look.id,
       .soundFx = AudioClip::Packaged("audio/sfx/click.mp3"),
+      .useNewSound = core::ButtonManager::HasScreenSound(look.id),
   });
 }
 

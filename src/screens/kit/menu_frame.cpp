@@ -85,11 +85,11 @@ MenuFrameParts AddMenuFrame(Node& canvas, std::string name, MenuFrameLook look) 
   bar.Add<Group>();
   auto& barElement = AsPart(bar.Add<core::AnimatedAnchorPosition>(Vec2(0), Vec2(0, kBarRise)));
 
-  core::ButtonExtended& back = AddIconButton(bar, {.id = core::ButtonID::Back,
-                                                   .icon = "ui/back",
-                                                   .tone = Tone::Navigation,
-                                                   .size = kIconButtonSize});
+  core::ButtonExtended& back = AddIconButton(
+      bar,
+      {.id = look.backId, .icon = "ui/back", .tone = Tone::Navigation, .size = kIconButtonSize});
   back.GetNode().Rect().Place(anchor::kTopLeft, {kMenuEdge, -kMenuEdge}, kIconButtonSize);
+  back.GetNode().SetName("Back");
   Node& corner = AddAt(bar, "Corner", anchor::kTopRight, {-kMenuEdge, -kMenuEdge}, kIconButtonSize);
   Node& titleNode =
       AddBand(bar, "Title", anchor::kTop, kMenuEdge, kIconButtonSize.y, kTitleSide, kTitleSide);

@@ -29,6 +29,9 @@ struct MenuFrameLook {
   std::vector<core::GameState> bannerStates;
   // False for a screen through which the room behind it shows, as the shop's top shows the cats.
   bool wall = true;
+  // The shop and the theme screen close with a sound of their own. The button's node is named
+  // "Back" whatever its id.
+  core::ButtonID backId = core::ButtonID::Back;
 };
 
 struct MenuFrameParts {

@@ -228,7 +228,8 @@ ShopItemPage& AddRoomsPage(const Sheet& sheet) {
 ShopScreen& BuildShopScreen(Node& root, const ShopCats& cats) {
   Node& canvas = kit::AddMenuScreenCanvas(root, "ShopScreenCanvas");
   const kit::MenuFrameParts frame = kit::AddMenuFrame(
-      canvas, "ShopScreen", {.bannerStates = {core::GameState::Shop}, .wall = false});
+      canvas, "ShopScreen",
+      {.bannerStates = {core::GameState::Shop}, .wall = false, .backId = core::ButtonID::ShopBack});
   kit::AddCoinCounter(frame.corner, anchor::kRight, {0, 0});
 
   const Sheet sheet = AddSheet(frame.root);

@@ -98,8 +98,10 @@ Sheet AddSheet(Node& root) {
 
 ThemeScreen& BuildThemeScreen(Node& root) {
   Node& canvas = kit::AddMenuScreenCanvas(root, "ThemeScreenCanvas");
-  const kit::MenuFrameParts frame = kit::AddMenuFrame(
-      canvas, "ThemeScreen", {.bannerStates = {core::GameState::Theme}, .wall = false});
+  const kit::MenuFrameParts frame = kit::AddMenuFrame(canvas, "ThemeScreen",
+                                                      {.bannerStates = {core::GameState::Theme},
+                                                       .wall = false,
+                                                       .backId = core::ButtonID::ThemeBack});
   kit::AddCoinCounter(frame.corner, anchor::kRight, {0, 0});
 
   const Sheet sheet = AddSheet(frame.root);
