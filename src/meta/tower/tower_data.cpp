@@ -16,6 +16,23 @@ std::string TextOr(const Json& json, const char* key, std::string fallback = {})
   return member.is_null() ? std::move(fallback) : member.get<std::string>();
 }
 
+Vec2 PlaceOr(const Json& json, const char* key) {
+  const Json& member = OptionalMember(json, key);
+  return member.is_null() ? Vec2(0) : member.get<Vec2>();
+}
+
+TowerPictures ReadPictures(const Json& json) {
+  return {.pillar = TextOr(json, "pillar"),
+          .hammer = TextOr(json, "hammer"),
+          .floorLock = TextOr(json, "floorLock"),
+          .lockVeil = TextOr(json, "lockVeil"),
+          .starTrack = TextOr(json, "starTrack"),
+          .starFill = TextOr(json, "starFill"),
+          .star = TextOr(json, "star"),
+          .placeAdd = TextOr(json, "placeAdd"),
+          .placeLock = TextOr(json, "placeLock")};
+}
+
 // The shop's part of a decoration or a cat place. Remote pricing may rewrite the unlock type and
 // the price later, in place.
 void ReadItem(const Json& json, core::ListItemType type, int index, core::ShopItemData& item) {
@@ -63,6 +80,8 @@ FloorData ReadFloor(const Json& json) {
       .themeReward = json.at("themeReward").get<std::string>(),
       .previewTheme = TextOr(json, "previewTheme"),
       .topPanelColor = json.at("topPanelColor").get<Color>(),
+      .rewardIcon = TextOr(json, "rewardIcon"),
+      .rewardPosition = PlaceOr(json, "rewardPosition"),
   };
   for (const Json& slot : json.at("decorationSlots")) {
     floor.decorationSlots.push_back(ReadSlot(slot));
@@ -71,6 +90,10 @@ FloorData ReadFloor(const Json& json) {
     CharacterSlotData& slot = floor.characterSlots.emplace_back();
     const int index = static_cast<int>(floor.characterSlots.size()) - 1;
     ReadItem(place, core::ListItemType::CharacterSlot, index, slot);
+    slot.position = PlaceOr(place, "position");
+    slot.iconPosition = PlaceOr(place, "iconPosition");
+    slot.seatSprite = TextOr(place, "seatSprite");
+    slot.seatFrontSprite = TextOr(place, "seatFrontSprite");
   }
   return floor;
 }
@@ -87,6 +110,10 @@ TowerData TowerData::Load() {
   TowerData tower;
   Resources::ReadJson(kAssetName, [&tower](const Json& json) {
     for (const Json& floor : json.at("floors")) tower.floors.push_back(ReadFloor(floor));
+    tower.wipFloorSprite = TextOr(json, "wipFloorSprite");
+    tower.platformSprite = TextOr(json, "platformSprite");
+    const Json& pictures = OptionalMember(json, "pictures");
+    if (!pictures.is_null()) tower.pictures = ReadPictures(pictures);
   });
   return tower;
 }

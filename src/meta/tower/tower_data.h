@@ -19,7 +19,14 @@ struct DecorationData : core::ShopItemData {
 
 // A place for a cat. Its unlock type Free makes it available from the start; `previewImage` is the
 // picture of the empty place.
-struct CharacterSlotData : core::ShopItemData {};
+struct CharacterSlotData : core::ShopItemData {
+  // From the floor line, y up: where the cat's feet go, and its add or lock icon.
+  Vec2 position;
+  Vec2 iconPosition;
+  // What the cat sits on, and what lies in front of it; empty for a place without a front.
+  std::string seatSprite;
+  std::string seatFrontSprite;
+};
 
 struct DecorationSlotData {
   // The floor's id, "_", then the slot's own name.
@@ -55,6 +62,22 @@ struct FloorData {
   std::string themeReward;
   std::string previewTheme;
   Color topPanelColor;
+  // The rosette of the room that the floor gives, and where it stands from the floor line.
+  std::string rewardIcon;
+  Vec2 rewardPosition;
+};
+
+// The pieces that every floor shows.
+struct TowerPictures {
+  std::string pillar;
+  std::string hammer;
+  std::string floorLock;
+  std::string lockVeil;
+  std::string starTrack;
+  std::string starFill;
+  std::string star;
+  std::string placeAdd;
+  std::string placeLock;
 };
 
 // The tower's authored content, lowest floor first: the order in which floors are built and in
@@ -64,6 +87,10 @@ struct TowerData {
   static constexpr std::string_view kAssetName = "Json/Tower.json";
 
   std::vector<FloorData> floors;
+  // The unfinished top and the ground at the foot.
+  std::string wipFloorSprite;
+  std::string platformSprite;
+  TowerPictures pictures;
 
   // The packaged tower, read on first use and kept for the run. Throws AssetError.
   static TowerData& Packaged();

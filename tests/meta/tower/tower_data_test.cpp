@@ -105,8 +105,18 @@ TEST(TowerData, ThePackagedTowerHoldsTogether) {
       EXPECT_TRUE(place.id.starts_with(floor.id + "_")) << place.id;
       EXPECT_TRUE(ownedIds.insert(place.id).second) << place.id;
       EXPECT_TRUE(isWorded(place.localizedKey)) << place.id;
+      // Where the cat sits, read from the data rather than left at the floor line's middle.
+      EXPECT_FALSE(place.seatSprite.empty()) << place.id;
+      EXPECT_NE(place.position, Vec2(0)) << place.id;
+      EXPECT_NE(place.iconPosition, place.position) << place.id;
     }
+    EXPECT_FALSE(floor.rewardIcon.empty());
+    EXPECT_NE(floor.rewardPosition, Vec2(0));
   }
+  EXPECT_FALSE(tower.wipFloorSprite.empty());
+  EXPECT_FALSE(tower.platformSprite.empty());
+  EXPECT_FALSE(tower.pictures.hammer.empty());
+  EXPECT_FALSE(tower.pictures.starFill.empty());
   // A dependency names an earlier slot of its own floor, so that it can always be met.
   for (const FloorData& floor : tower.floors) {
     std::set<std::string> earlier;
