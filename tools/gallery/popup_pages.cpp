@@ -8,6 +8,7 @@
 #include "engine/text/translations.h"
 #include "gallery/opener.h"
 #include "gallery/pages.h"
+#include "meta/shop/shop_manager.h"
 #include "screens/loading/loading_layout.h"
 #include "screens/popups/download_general_layout.h"
 #include "screens/popups/download_song_layout.h"
@@ -94,6 +95,14 @@ void AddPopupPages(Pages& pages) {
         services::LanguageName(language));
     page(
         "feedback" + suffix, [] { core::PopupManager::ShowFeedback({}); },
+        services::LanguageName(language));
+    page(
+        "popup-tutorial-ending" + suffix,
+        [] {
+          // The pop-up's cat is the player's left one.
+          meta::ShopManager::Initialize();
+          core::PopupManager::ShowTutorialEnding();
+        },
         services::LanguageName(language));
   }
 }

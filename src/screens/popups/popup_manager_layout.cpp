@@ -9,6 +9,7 @@
 #include "screens/popups/notice_layout.h"
 #include "screens/prompts/feeback_layout.h"
 #include "screens/prompts/rate_layout.h"
+#include "screens/tower/tutorial_ending_layout.h"
 
 namespace purrlo::screens {
 namespace {
@@ -30,6 +31,7 @@ core::PopupManager& BuildPopupManager(Node& parent) {
   popups.incomingAds = BuildIncomingAdsNotice(canvas);
   popups.ratePopup = BuildRatePopup(canvas);
   popups.feebackPopup = BuildFeebackPopup(canvas);
+  popups.tutorialEnding = BuildTutorialEndingPopup(canvas);
   popups.dailyRewardPopup = BuildDailyRewardPopup(canvas);
   return manager;
 }
