@@ -2,11 +2,11 @@
 
 #include "core/game_system.h"
 #include "core/sound/sound_manager.h"
-#include "engine/motion/tweening.h"
 #include "engine/scene/node.h"
 #include "engine/storage/preferences.h"
 #include "meta/daily_reward/daily_reward_manager.h"
 #include "meta/wallet/currency_manager.h"
+#include "screens/kit/pop.h"
 
 namespace purrlo::screens {
 namespace {
@@ -88,11 +88,9 @@ void RewardUI::ChangeToClaimed() {
 
 void RewardUI::Celebrate() {
   Node& coins = *rewardImage_;
-  coins.SetScale(kPopFromScale);
-  tween::Scale(coins, 1, kPopSeconds).Easing(Ease::OutBack).RealTime();
+  kit::PopIn(coins, Vec2(kPopFromScale), Vec2(1), kPopSeconds);
   Node& tick = *claimedOverlay_;
-  tick.SetScale(0);
-  tween::Scale(tick, 1, kPopSeconds).Easing(Ease::OutBack).RealTime();
+  kit::PopIn(tick, Vec2(0), Vec2(1), kPopSeconds);
   claimBurst_->Play();
 }
 

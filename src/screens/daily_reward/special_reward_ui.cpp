@@ -1,9 +1,9 @@
 #include "screens/daily_reward/special_reward_ui.h"
 
-#include "engine/motion/tweening.h"
 #include "engine/scene/node.h"
 #include "meta/daily_reward/daily_reward_manager.h"
 #include "meta/shop/shop_manager.h"
+#include "screens/kit/pop.h"
 
 namespace purrlo::screens {
 namespace {
@@ -126,11 +126,9 @@ void SpecialRewardUI::ChangeToClaimed() {
 
 void SpecialRewardUI::Celebrate() {
   Node& reward = GivesCoins() ? *coinUI_ : character_->GetNode();
-  reward.SetScale(kPopFromScale);
-  tween::Scale(reward, 1, kPopSeconds).Easing(Ease::OutBack).RealTime();
+  kit::PopIn(reward, Vec2(kPopFromScale), Vec2(1), kPopSeconds);
   Node& tick = *tick_;
-  tick.SetScale(0);
-  tween::Scale(tick, 1, kPopSeconds).Easing(Ease::OutBack).RealTime();
+  kit::PopIn(tick, Vec2(0), Vec2(1), kPopSeconds);
   claimBurst_->Play();
 }
 

@@ -11,6 +11,7 @@
 #include "screens/kit/list_look.h"
 #include "screens/kit/look.h"
 #include "screens/kit/placing.h"
+#include "screens/kit/pop.h"
 #include "screens/kit/shapes.h"
 #include "screens/kit/text.h"
 
@@ -66,8 +67,7 @@ class UnlockCelebration : public Component {
     sparks_->Play();
     if (!isPopping_) restScale_ = GetNode().Scale();
     isPopping_ = true;
-    GetNode().SetScale(restScale_ * kPopScale);
-    tween::Scale(GetNode(), restScale_, kPopSeconds).RealTime().OnComplete([this] {
+    kit::PopIn(GetNode(), restScale_ * kPopScale, restScale_, kPopSeconds).OnComplete([this] {
       isPopping_ = false;
     });
   }

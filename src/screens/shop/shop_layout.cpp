@@ -3,13 +3,10 @@
 #include <cmath>
 
 #include "core/controls/button_manager.h"
-#include "core/ui/animated_anchor_position.h"
-#include "core/ui/rect_transform_with_banner.h"
 #include "core/ui/swipe_control.h"
 #include "engine/draw/canvas.h"
 #include "engine/system/time.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout.h"
 #include "engine/ui/stack.h"
 #include "screens/kit/coin_counter.h"
 #include "screens/kit/list_look.h"
@@ -18,6 +15,7 @@
 #include "screens/kit/placing.h"
 #include "screens/kit/shapes.h"
 #include "screens/kit/tab.h"
+#include "screens/shop/item_sheet.h"
 #include "screens/shop/shop_item_layout.h"
 #include "screens/shop/shop_item_page_character.h"
 
@@ -27,18 +25,11 @@ namespace {
 using core::ListItemType;
 using kit::AddAt;
 
-// The sheet's top edge, as a share of the screen's height from its foot: below the shelf that
-// the cats stand on while the shop is open.
-constexpr float kSheetTopShare = 0.64f;
 // Design pixels.
 constexpr float kTabsHeight = 150;
 constexpr float kTabWidth = 290;
 // Room between the tabs for the badge on a tab's corner.
 constexpr float kTabSpacing = 34;
-// The paper goes on below the screen's foot, so that only its upper corners are round.
-constexpr float kPaperBelow = 80;
-constexpr Insets kListPadding{.top = 36, .bottom = 60};
-constexpr float kRowSpacing = 30;
 constexpr float kListInset = 12;
 // Above the sheet: where the cats stand, which a drag slides and a tap on either side chooses.
 constexpr float kStageHeight = 460;
@@ -50,9 +41,6 @@ constexpr float kArrowNudge = 14;
 constexpr float kArrowNudgeSpeed = 1.4f;
 constexpr Vec2 kFoodPreviewSize{360, 360};
 constexpr float kFoodPreviewDrop = 40;
-// The sheet rises into place below the tabs as the screen comes in.
-constexpr float kSheetDrop = 900;
-constexpr float kSheetDelay = 0.05f;
 
 // Points at the cat that is not in the middle, with a small nudge towards it, in real time.
 class ArrowHint : public Component {
@@ -80,28 +68,14 @@ struct Sheet {
   core::AnimatedUI& element;
 };
 
-// The tabs and the paper below them, from the sheet's top share to the foot of the screen. Like
-// the cats above it, it moves down with the banner.
+// The tabs and the paper below them, on the sheet below the cats.
 Sheet AddSheet(Node& root) {
-  Node& sheet = root.AddChild("Sheet");
-  sheet.Rect().SetAnchors({{0, 0}, {1, kSheetTopShare}});
-  sheet.Add<core::RectTransformWithBanner>(core::RectTransformWithBanner::Options{
-      .property = core::RectTransformProperty::Offset, .updateOnStates = {core::GameState::Shop}});
-  sheet.Add<Group>();
-  auto& slide = sheet.Add<core::AnimatedAnchorPosition>(Vec2(0), Vec2(0, -kSheetDrop));
-  slide.appearDelay = kSheetDelay;
-  slide.deactivateOnDisappear = false;
-
-  Node& paper = kit::AddMenuColumn(sheet, "Paper", kTabsHeight, -kPaperBelow);
-  kit::Outlined(paper, "ui/panel", kit::kPaper);
-  Node& tabs = kit::AddBand(kit::AddMenuColumn(sheet, "TabsColumn"), "Tabs", anchor::kTop, 0,
+  const ItemSheet sheet = AddItemSheet(root, core::GameState::Shop);
+  Node& paper = AddItemPaper(sheet.node, kTabsHeight);
+  Node& tabs = kit::AddBand(kit::AddMenuColumn(sheet.node, "TabsColumn"), "Tabs", anchor::kTop, 0,
                             kTabsHeight + kit::kTabOverlap);
-  return {sheet, tabs, paper, slide};
+  return {sheet.node, tabs, paper, sheet.element};
 }
-
-struct Tabs {
-  core::TabButtonManager& manager;
-};
 
 core::TabButtonManager& AddTabs(Node& area) {
   Node& row = AddAt(area, "ShopTabs", anchor::kBottom, {0, 0}, {0, 0});
@@ -142,13 +116,8 @@ PageArea AddPageArea(const Sheet& sheet, std::string name) {
   content.Rect().Fill();
   Node& holder = content.AddChild("ListArea");
   holder.Rect().Fill({.top = kTabsHeight + kListInset});
-  ScrollView& scroll = AddScrollView(holder, "List", kVertical);
-  scroll.ends = ScrollView::Ends::Clamped;
-  Node& list = scroll.Content();
-  list.Add<Stack>(Stack::Options{
-      .axis = kVertical, .spacing = kRowSpacing, .padding = kListPadding, .align = anchor::kTop});
-  list.Add<FitToContent>(kVertical);
-  return {page, content, scroll, list};
+  const ItemList list = AddItemList(holder);
+  return {page, content, list.scroll, list.list};
 }
 
 // Above the sheet, at its top edge.

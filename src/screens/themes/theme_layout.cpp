@@ -2,15 +2,10 @@
 
 #include <string>
 
-#include "core/ui/animated_anchor_position.h"
-#include "core/ui/rect_transform_with_banner.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/json.h"
-#include "engine/draw/canvas.h"
 #include "engine/system/resources.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout.h"
-#include "engine/ui/stack.h"
 #include "meta/themes/background_theme.h"
 #include "screens/kit/coin_counter.h"
 #include "screens/kit/look.h"
@@ -19,6 +14,7 @@
 #include "screens/kit/placing.h"
 #include "screens/kit/shapes.h"
 #include "screens/kit/text.h"
+#include "screens/shop/item_sheet.h"
 #include "screens/shop/shop_item_layout.h"
 
 namespace purrlo::screens {
@@ -29,9 +25,6 @@ using meta::BackgroundTheme;
 
 constexpr const char* kRoomsFile = "Json/Rooms.json";
 
-// The sheet's top edge, as a share of the screen's height from its foot: below the shelf that the
-// cats stand on while the screen is open, as in the shop.
-constexpr float kSheetTopShare = 0.64f;
 // Design pixels. A cover is as wide as the widest screen, and its trim stands above its band.
 constexpr Vec2 kCoverSize{1440, 200};
 constexpr float kCoverTrim = 50;
@@ -39,13 +32,6 @@ constexpr float kCoverBand = 150;
 constexpr float kCoverTitleText = 68;
 // The paper's round corners tuck under the cover's band.
 constexpr float kPaperUnderCover = 40;
-// The paper goes on below the screen's foot, so that only its upper corners would show.
-constexpr float kPaperBelow = 80;
-constexpr Insets kListPadding{.top = 36, .bottom = 60};
-constexpr float kRowSpacing = 30;
-// The sheet rises into place as the screen comes in.
-constexpr float kSheetDrop = 900;
-constexpr float kSheetDelay = 0.05f;
 
 // Each cover's art, by the room it stands for.
 Json ReadCovers() {
@@ -68,30 +54,14 @@ struct Sheet {
   ScrollView& scroll;
 };
 
-// From the sheet's top share to the foot of the screen: the cover and its title, and the paper
-// with the list on it. Like the cats above it, it moves down with the banner.
+// On the sheet below the cats: the cover and its title, and the paper with the list on it.
 Sheet AddSheet(Node& root) {
-  Node& sheet = root.AddChild("Sheet");
-  sheet.Rect().SetAnchors({{0, 0}, {1, kSheetTopShare}});
-  sheet.Add<core::RectTransformWithBanner>(core::RectTransformWithBanner::Options{
-      .property = core::RectTransformProperty::Offset, .updateOnStates = {core::GameState::Theme}});
-  sheet.Add<Group>();
-  auto& slide = sheet.Add<core::AnimatedAnchorPosition>(Vec2(0), Vec2(0, -kSheetDrop));
-  slide.appearDelay = kSheetDelay;
-  slide.deactivateOnDisappear = false;
-
-  Node& paper = kit::AddMenuColumn(sheet, "Paper", kCoverBand - kPaperUnderCover, -kPaperBelow);
-  kit::Outlined(paper, "ui/panel", kit::kPaper);
-
-  Node& holder = sheet.AddChild("ListArea");
+  const ItemSheet sheet = AddItemSheet(root, core::GameState::Theme);
+  AddItemPaper(sheet.node, kCoverBand - kPaperUnderCover);
+  Node& holder = sheet.node.AddChild("ListArea");
   holder.Rect().Fill({.top = kCoverBand});
-  ScrollView& scroll = AddScrollView(holder, "List", kVertical);
-  scroll.ends = ScrollView::Ends::Clamped;
-  Node& list = scroll.Content();
-  list.Add<Stack>(Stack::Options{
-      .axis = kVertical, .spacing = kRowSpacing, .padding = kListPadding, .align = anchor::kTop});
-  list.Add<FitToContent>(kVertical);
-  return {sheet, slide, list, scroll};
+  const ItemList list = AddItemList(holder);
+  return {sheet.node, sheet.element, list.list, list.scroll};
 }
 
 }  // namespace
