@@ -71,6 +71,7 @@ void LaunchGame() {
   Scenes::Register({.name = "Loading", .build = BuildLoadingScene});
   Scenes::Register(
       {.name = "Main", .build = BuildMainScene, .preparations = MainScenePreparations()});
+  Scenes::Register({.name = "Building", .build = BuildBuildingScene});
   Scenes::Load("Loading");
 }
 

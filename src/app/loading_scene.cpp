@@ -19,6 +19,7 @@
 #include "screens/songs/song_screen_layout.h"
 #include "screens/survey/survey_layout.h"
 #include "screens/themes/theme_layout.h"
+#include "screens/tower/building_layout.h"
 #include "services/survey/survey_manager.h"
 
 namespace purrlo::app {
@@ -150,6 +151,10 @@ void BuildMainScene(Node& root) {
   heldSheets->atlases.clear();
   screens::BuildHomeCanvas(root, BuildMenuScreens(root, world));
   screens::BuildUpdateFileText(AddCanvas(root, "Notices"));
+}
+
+void BuildBuildingScene(Node& root) {
+  screens::BuildBuildingScreen(root);
 }
 
 }  // namespace purrlo::app

@@ -11,6 +11,8 @@ namespace purrlo::app {
 void BuildLoadingScene(Node& root);
 // The scene of play: the room, the two cats and their songs.
 void BuildMainScene(Node& root);
+// The tower, which the home menu's house opens.
+void BuildBuildingScene(Node& root);
 // What "Main" reads ahead while the loading screen shows.
 std::vector<std::function<void()>> MainScenePreparations();
 

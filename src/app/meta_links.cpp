@@ -4,6 +4,7 @@
 #include "catalogue/song_manager.h"
 #include "meta/tower/tower_data.h"
 #include "meta/wallet/currency_manager.h"
+#include "screens/tower/building_screen.h"
 
 namespace purrlo::app {
 namespace {
@@ -14,6 +15,12 @@ using meta::ShopManager;
 
 int GameTowerLinks::TotalStars() {
   return catalogue::ScoresManager::GetTotalStar();
+}
+
+void GameTowerLinks::HideCharacterPanel() {
+  if (screens::BuildingScreen* screen = screens::BuildingScreen::Instance()) {
+    screen->HideCharacterPanel();
+  }
 }
 
 bool GameDailyRewardEconomy::IsTutorialRunning() {

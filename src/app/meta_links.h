@@ -11,6 +11,7 @@ namespace purrlo::app {
 class GameTowerLinks : public meta::TowerLinks {
  public:
   int TotalStars() override;
+  void HideCharacterPanel() override;
 };
 
 // The daily reward pays into the wallet and gives the shop's reward cats.

@@ -50,6 +50,7 @@ void PassTheIntroductions() {
   Preferences::SetInt("TutorialPassed", 1);
   core::TutorialSteps::SetPassTutorial(core::TutorialID::Skins);
   core::TutorialSteps::SetPassTutorial(core::TutorialID::Songs);
+  core::TutorialSteps::SetPassTutorial(core::TutorialID::Building);
   Preferences::SetString(meta::DailyRewardManager::kNextUnlockKey, core::DateText(kFarOff));
   Preferences::Save();
 }

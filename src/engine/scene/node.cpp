@@ -77,6 +77,11 @@ void Node::BringToFront() {
   parent_->children_.push_back(parent_->Disown(*this));
 }
 
+void Node::SendToBack() {
+  std::unique_ptr<Node> owned = parent_->Disown(*this);
+  parent_->children_.insert(parent_->children_.begin(), std::move(owned));
+}
+
 std::unique_ptr<Node> Node::Disown(const Node& child) {
   const auto place = std::ranges::find(children_, &child, &std::unique_ptr<Node>::get);
   std::unique_ptr<Node> owned = std::move(*place);

@@ -40,7 +40,9 @@ class Node final : public Tracked {
   const std::vector<Node*>& ActiveChildren() const;
   // Becomes the last child of `parent`, and stays where it is in the world.
   void SetParent(Node& parent);
+  // The last child, drawn over its siblings, or the first, drawn under them.
   void BringToFront();
+  void SendToBack();
   // The first in tree order, this node included; null when there is none.
   Node* Find(std::string_view name);
   Node* FindTagged(std::string_view tag);

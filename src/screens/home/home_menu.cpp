@@ -294,24 +294,9 @@ void CanvasMenuGameplay::OnBuildingClick() {
   if (states == nullptr || !states->ChangeToBuilding()) return;
   AnalyticsManager::LogButtonClick(ButtonID::Building);
   // The canvas goes with the scene it leaves, so what finishes the load holds its own step.
-  auto popup = std::make_shared<Ref<core::LoadingPopup>>();
   std::shared_ptr<QueueAction> step = introduceBuilding;
-  core::LoadingPopup* loading = core::PopupManager::ShowLoading([popup, step] {
-    GameSystem::LoadSceneAsync(
-        core::SceneName::Building,
-        [popup](float progress) {
-          if (*popup) (*popup)->SetProgress(progress);
-        },
-        [popup, step](std::function<void()> next) {
-          FinishQueueAction(step);
-          if (*popup) (*popup)->Hide(std::move(next));
-        });
-  });
-  if (loading != nullptr) {
-    *popup = *loading;
-    loading->SetImage(core::SceneName::Building);
-    loading->SetTips(core::LoadingManager::GetRandomTip());
-  }
+  core::LoadSceneBehindLoading(core::SceneName::Building, core::SceneName::Building,
+                               [step] { FinishQueueAction(step); });
   AnalyticsManager::SetAdLocation(services::AdsLocation::building);
 }
 

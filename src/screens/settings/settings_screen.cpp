@@ -293,22 +293,8 @@ void SettingsScreen::ClearData() {
 }
 
 void SettingsScreen::TestAnimation() {
-  auto popup = std::make_shared<Ref<core::LoadingPopup>>();
-  core::LoadingPopup* loading = core::PopupManager::ShowLoading([popup] {
-    GameSystem::LoadSceneAsync(
-        core::SceneName::AnimationTesting,
-        [popup](float progress) {
-          if (*popup) (*popup)->SetProgress(progress);
-        },
-        [popup](std::function<void()> next) {
-          if (*popup) (*popup)->Hide(std::move(next));
-          meta::BuildingManager::SetLastStar(-1);
-        });
-  });
-  if (loading == nullptr) return;
-  *popup = *loading;
-  loading->SetImage(core::SceneName::Main);
-  loading->SetTips(core::LoadingManager::GetRandomTip());
+  core::LoadSceneBehindLoading(core::SceneName::AnimationTesting, core::SceneName::Main,
+                               [] { meta::BuildingManager::SetLastStar(-1); });
 }
 
 void SettingsScreen::OnDeepLinkSong(const core::SongInfo& song) {

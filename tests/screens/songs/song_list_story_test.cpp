@@ -41,9 +41,11 @@ std::string Previewed() {
 class SongListStory : public testing::Test {
  protected:
   SongListStory() {
-    // Past the tutorial and the shop's introduction, with coins, and new to the song list.
+    // Past the tutorial and the introductions of the shop and the tower, with coins, and new to
+    // the song list.
     Preferences::SetInt("TutorialPassed", 1);
     core::TutorialSteps::SetPassTutorial(core::TutorialID::Skins);
+    core::TutorialSteps::SetPassTutorial(core::TutorialID::Building);
     Preferences::SetInt(meta::CurrencyManager::KeyOf(meta::CurrencyType::Coin), kCoins);
     Preferences::Save();
     EXPECT_TRUE(game.WaitFor(GameState::ActionPhase, 10));
