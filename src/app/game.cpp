@@ -71,7 +71,9 @@ void LaunchGame() {
   Scenes::Register({.name = "Loading", .build = BuildLoadingScene});
   Scenes::Register(
       {.name = "Main", .build = BuildMainScene, .preparations = MainScenePreparations()});
-  Scenes::Register({.name = "Building", .build = BuildBuildingScene});
+  Scenes::Register({.name = "Building",
+                    .build = BuildBuildingScene,
+                    .preparations = BuildingScenePreparations()});
   Scenes::Load("Loading");
 }
 

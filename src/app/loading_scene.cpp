@@ -53,15 +53,27 @@ void BuildLoadingScene(Node& root) {
   });
 }
 
+namespace {
+
+void HoldSheets(const std::vector<std::string>& sheets) {
+  for (const std::string& sheet : sheets) {
+    std::shared_ptr<const Atlas> atlas = Atlas::Load(sheet);
+    atlas->Preload();
+    heldSheets->atlases.push_back(std::move(atlas));
+  }
+}
+
+}  // namespace
+
 // The room in use is known only once the start-up has read the themes.
 std::vector<std::function<void()>> MainScenePreparations() {
-  return {[] {
-    for (const std::string& sheet : gameplay::GameplayWorldSheets()) {
-      std::shared_ptr<const Atlas> atlas = Atlas::Load(sheet);
-      atlas->Preload();
-      heldSheets->atlases.push_back(std::move(atlas));
-    }
-  }};
+  return {[] { HoldSheets(gameplay::GameplayWorldSheets()); }};
+}
+
+// A visit begins at the foot of the tower: the ground and the first floor are read ahead, and the
+// floors above as they come into sight.
+std::vector<std::function<void()>> BuildingScenePreparations() {
+  return {[] { HoldSheets({"tower/kit", "tower/ground", "tower/f01", "tower/f01/decorations"}); }};
 }
 
 namespace {
@@ -153,6 +165,7 @@ void BuildMainScene(Node& root) {
   screens::BuildUpdateFileText(AddCanvas(root, "Notices"));
 }
 
+// The floors are made as the scene starts, so its sheets are held until the next scene is built.
 void BuildBuildingScene(Node& root) {
   screens::BuildBuildingScreen(root);
 }

@@ -13,7 +13,8 @@ void BuildLoadingScene(Node& root);
 void BuildMainScene(Node& root);
 // The tower, which the home menu's house opens.
 void BuildBuildingScene(Node& root);
-// What "Main" reads ahead while the loading screen shows.
+// What "Main" and "Building" read ahead while the loading screen shows.
 std::vector<std::function<void()>> MainScenePreparations();
+std::vector<std::function<void()>> BuildingScenePreparations();
 
 }  // namespace purrlo::app

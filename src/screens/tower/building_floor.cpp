@@ -175,17 +175,22 @@ void BuildingFloor::UpdateLastStar(int stars) {
   parts_.textLastStarNumber.SetText(std::to_string(stars));
 }
 
+// The message names the floor below while that floor is open and not finished yet, the one
+// thing to do while the stars come; the first floor has none below.
 void BuildingFloor::SetTextLockedMessage(bool isShow) {
   parts_.barProgress.GetNode().SetActive(true);
   Node& message = parts_.lockMessage.GetNode();
-  if (id == kFirstFloorId) {
+  const BuildingTower* tower = BuildingTower::Instance();
+  const meta::FloorData* below =
+      tower != nullptr && id != kFirstFloorId ? tower->GetPreviousFloorData(id) : nullptr;
+  if (below == nullptr) {
     message.SetActive(false);
     return;
   }
-  const BuildingTower* tower = BuildingTower::Instance();
-  const meta::FloorData* below = tower != nullptr ? tower->GetPreviousFloorData(id) : nullptr;
-  if (below != nullptr) parts_.lockMessage.SetFormatString(below->title);
-  message.SetActive(isShow && below != nullptr);
+  parts_.lockMessage.SetFormatString(below->title);
+  const bool isBelowOpen = BuildingManager::CheckFloorUnlockedAndNotOpened(below->id);
+  const bool isBelowFinished = BuildingManager::IsFinishFloorByID(below->id) == 1;
+  message.SetActive(isShow && isBelowOpen && !isBelowFinished);
 }
 
 void BuildingFloor::ShowProgressEffect(std::function<void()> callback) {

@@ -39,8 +39,14 @@ void CharacterSlot::OnStart() {
 
 void CharacterSlot::SetStateCharacterSlot(bool isUnlocked) {
   _isUnlocked = isUnlocked;
-  parts_.iconAdd.SetActive(isUnlocked);
-  parts_.iconLock.SetActive(!isUnlocked);
+  UpdateIcons();
+}
+
+// The badges invite to an empty place; a cat at home needs neither.
+void CharacterSlot::UpdateIcons() {
+  const bool isEmpty = characterData == nullptr;
+  parts_.iconAdd.SetActive(isEmpty && _isUnlocked);
+  parts_.iconLock.SetActive(isEmpty && !_isUnlocked);
 }
 
 void CharacterSlot::ShowCurrentCharacter() {
@@ -55,6 +61,7 @@ void CharacterSlot::ShowCurrentCharacter() {
 void CharacterSlot::ShowCharacter(meta::CharacterData& cat) {
   characterData = &cat;
   parts_.slotImage.GetNode().SetActive(false);
+  UpdateIcons();
 }
 
 void CharacterSlot::SetCharacter(meta::CharacterData& cat) {
@@ -68,6 +75,7 @@ void CharacterSlot::UnsetCharacter() {
   characterData = nullptr;
   parts_.slotImage.GetNode().SetActive(true);
   parts_.character.GetNode().SetActive(false);
+  UpdateIcons();
   BuildingManager::UnSetCharacter(id);
 }
 

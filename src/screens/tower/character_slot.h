@@ -56,6 +56,7 @@ class CharacterSlot : public BuildingSlot {
   void OnStart() override;
 
  private:
+  void UpdateIcons();
   void ShowCurrentCharacter();
   void ShowCharacter(meta::CharacterData& cat);
   static Routine DressWhenLoaded(Ref<CharacterSlot> slot, bool checksFinishedRoom);
