@@ -75,4 +75,8 @@ std::size_t QueueManager::BuildingQueueLength() {
   return state->building.size();
 }
 
+void QueueManager::ClearBuildingQueue() {
+  state->building.clear();
+}
+
 }  // namespace purrlo::core

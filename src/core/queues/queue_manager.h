@@ -15,6 +15,8 @@ class QueueManager {
   static void AddActionToBuildingQueue(std::shared_ptr<QueueAction> action, bool autoStart);
   static std::size_t HomeQueueLength();
   static std::size_t BuildingQueueLength();
+  // Drops the tower's steps unstarted and unfinished, as the tower's scene goes.
+  static void ClearBuildingQueue();
 
  private:
   static void Add(bool isHome, std::shared_ptr<QueueAction> action, bool autoStart);

@@ -5,6 +5,7 @@
 #include "core/badges/notification_count.h"
 #include "core/game_system.h"
 #include "core/popups/popup_manager.h"
+#include "core/queues/queue_manager.h"
 #include "core/tutorial/tutorial_steps.h"
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
@@ -245,6 +246,15 @@ void BuildingManager::FinishIntroduceBuildingReward() {
   LogStep("FinishIntroduceBuildingReward");
   core::TutorialSteps::SetPassTutorial(core::TutorialID::BuildingReward);
   Finish(introduceBuildingReward);
+}
+
+void BuildingManager::ForgetIntroductionSteps() {
+  core::QueueManager::ClearBuildingQueue();
+  introduceDecorationSlot = nullptr;
+  introduceCharacterSlot = nullptr;
+  introduceBuildingReward = nullptr;
+  introduceSelectCharacter = nullptr;
+  introduceSelectDecoration = nullptr;
 }
 
 void BuildingManager::OnActivate() {

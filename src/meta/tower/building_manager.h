@@ -78,6 +78,9 @@ class BuildingManager : public core::SingleInstance<BuildingManager> {
   void FinishIntroduceCharacterSlots();
   void FinishIntroduceSelectedCharacter();
   void FinishIntroduceBuildingReward();
+  // The building screen's steps go with its scene: a step left waiting would hold up the next
+  // visit's introduction.
+  void ForgetIntroductionSteps();
 
   TowerData& towerDataAsset;
   // The steps of the building tutorial, made by the building screen; null until then.

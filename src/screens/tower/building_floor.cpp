@@ -129,14 +129,20 @@ bool BuildingFloor::IsOpened() const {
 
 void BuildingFloor::UpdateOverlay() {
   if (IsOpened()) {
-    parts_.lockedOverlay.GetNode().SetActive(false);
+    ShowLock(false);
     return;
   }
   parts_.notificationButton.SetActive(false);
-  parts_.lockedOverlay.GetNode().SetActive(true);
+  ShowLock(true);
   parts_.textRequiredStars.SetText(fmt::format("/{}", starRequired));
   ResetProgressBar();
   if (!HasNewStars()) SetProgressBar(BuildingManager::GetLastStar());
+}
+
+// Under the veil of a locked floor its hammers would only promise what cannot be built yet.
+void BuildingFloor::ShowLock(bool isLocked) {
+  parts_.lockedOverlay.GetNode().SetActive(isLocked);
+  parts_.iconsHolder.SetActive(!isLocked);
 }
 
 bool BuildingFloor::HasNewStars() const {
@@ -232,7 +238,7 @@ void BuildingFloor::UnlockFloor() {
   services::AnalyticsManager::LogBuildingRoomUnlock(data->title);
   GameSystem::Log("Add open room effect here", LogLevel::Error);
   BuildingManager::OpenRoom(id);
-  parts_.lockedOverlay.GetNode().SetActive(false);
+  ShowLock(false);
   core::SoundManager::PlayOnlyOneSound(parts_.sfxUnlockFloor);
   if (onUnlocked) onUnlocked(*this);
 }

@@ -107,6 +107,7 @@ class BuildingFloor : public BuildingComponent {
   void GenerateCharacter(const CharacterTemplate& characterTemplate);
   void GenerateReward();
   void UpdateOverlay();
+  void ShowLock(bool isLocked);
   void ResetProgressBar();
   void SetProgressBar(int stars);
   void UpdateLastStar(int stars);

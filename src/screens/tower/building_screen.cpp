@@ -12,6 +12,7 @@
 #include "meta/tower/building_manager.h"
 #include "screens/tower/character_slot.h"
 #include "screens/tower/decoration_slot.h"
+#include "screens/tutorial/tutorial_ui.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/links/deep_link_manager.h"
 
@@ -56,6 +57,9 @@ void BuildingScreen::OnActivate() {
 
 void BuildingScreen::OnDeactivate() {
   core::BackPressHandler::RemoveListener(*this);
+  // The overlay serves every scene and must not outlive this one's introduction.
+  if (TutorialUI::IsActive()) TutorialUI::Instance()->Hide();
+  if (BuildingManager* manager = BuildingManager::Instance()) manager->ForgetIntroductionSteps();
 }
 
 void BuildingScreen::OnStart() {
@@ -109,13 +113,12 @@ void BuildingScreen::OnFloorGenerated() {
 }
 
 // An introduction broken off in an earlier visit, with no stars to count up: it starts again at
-// its slot step, or, where it cannot, the screen is left usable.
+// its slot step, and this time the player may also leave. Where it cannot start, the screen is
+// simply usable.
 void BuildingScreen::ResumeTutorial() {
+  SetInteractable(true);
   const BuildingFloor* first = parts_.tower.GetFirstFloorView();
-  if (first == nullptr || !BuildingManager::CheckFloorUnlockedAndNotOpened(first->Id())) {
-    SetInteractable(true);
-    return;
-  }
+  if (first == nullptr || !BuildingManager::CheckFloorUnlockedAndNotOpened(first->Id())) return;
   IsFinishTutorial(true);
 }
 
@@ -270,6 +273,7 @@ void BuildingScreen::OnBack() {
   // A second tap would load the main scene again over the first load.
   isLeaving_ = true;
   core::SoundManager::PlayClickSfx();
+  if (TutorialUI::IsActive()) TutorialUI::Instance()->Hide();
   core::LoadSceneBehindLoading(core::SceneName::Main, core::SceneName::Main,
                                [] { BuildingManager::SetLastStar(-1); });
 }
