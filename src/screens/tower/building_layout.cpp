@@ -79,8 +79,7 @@ BuildingScreen& BuildBuildingScreen(Node& root) {
   sky.Add<Image>(kSky);
 
   const kit::MenuFrameParts frame = kit::AddMenuFrame(canvas, "BuildingScreen",
-                                                      {.titleKey = "building_title",
-                                                       .bannerStates = {core::GameState::Building},
+                                                      {.bannerStates = {core::GameState::Building},
                                                        .wall = false,
                                                        .backId = core::ButtonID::BuildingBack});
   kit::AddCoinCounter(frame.corner, anchor::kRight, {0, 0});
