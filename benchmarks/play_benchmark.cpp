@@ -17,6 +17,7 @@
 #include "driver/simulation.h"
 #include "engine/storage/files.h"
 #include "engine/system/resources.h"
+#include "frame_times.h"
 #include "notes/items/eatable_object.h"
 
 // Whole frames of the game while the driver's player plays a song, with its draw list. The targets
@@ -59,10 +60,9 @@ Measured Play(const std::string& songId, int frames,
   game.Wait(frames / 60.0);
   driver::FrameStats stats = game.TakeStats();
   game.SetBeforeFrame({});
-  std::vector<double>& ms = stats.frameMs;
-  std::ranges::sort(ms);
-  return {.meanMs = std::reduce(ms.begin(), ms.end()) / static_cast<double>(ms.size()),
-          .p99Ms = ms[ms.size() * 99 / 100],
+  const bench::FrameTimes times = bench::Summarize(stats.frameMs);
+  return {.meanMs = times.meanMs,
+          .p99Ms = times.p99Ms,
           .mostDrawCalls = stats.mostDrawCalls,
           .bites = bites};
 }

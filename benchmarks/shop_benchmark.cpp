@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/scroll_view.h"
+#include "frame_times.h"
 #include "screens/shop/character_item_view.h"
 #include "services/analytics/track_counter.h"
 
@@ -72,11 +73,10 @@ Measured OpenTheCatPage() {
   game.SetBeforeFrame({});
   driver::FrameStats page = game.TakeStats();
 
-  std::vector<double>& ms = page.frameMs;
-  std::ranges::sort(ms);
-  return {.openingMostMs = std::ranges::max(opening.frameMs),
-          .meanMs = std::reduce(ms.begin(), ms.end()) / static_cast<double>(ms.size()),
-          .p99Ms = ms[ms.size() * 99 / 100],
+  const bench::FrameTimes times = bench::Summarize(page.frameMs);
+  return {.openingMostMs = bench::Summarize(opening.frameMs).mostMs,
+          .meanMs = times.meanMs,
+          .p99Ms = times.p99Ms,
           .mostDrawCalls = page.mostDrawCalls,
           .animatedCats = AnimatedCats()};
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/scroll_view.h"
+#include "frame_times.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/tower/building_manager.h"
 #include "meta/tower/tower_data.h"
@@ -99,17 +100,16 @@ Measured ScrollTheFurnishedTower() {
   game.SetBeforeFrame({});
   driver::FrameStats frames = game.TakeStats();
 
-  std::vector<double>& ms = frames.frameMs;
-  std::ranges::sort(ms);
   int cats = 0;
   for (const auto& floor : screens::BuildingScreen::Instance()->Tower().GetFloors()) {
     for (const auto& place : floor->CharacterSlots()) {
       if (place->GetCharacterData() != nullptr) ++cats;
     }
   }
-  return {.meanMs = std::reduce(ms.begin(), ms.end()) / static_cast<double>(ms.size()),
-          .p99Ms = ms[ms.size() * 99 / 100],
-          .mostMs = ms.back(),
+  const bench::FrameTimes times = bench::Summarize(frames.frameMs);
+  return {.meanMs = times.meanMs,
+          .p99Ms = times.p99Ms,
+          .mostMs = times.mostMs,
           .mostDrawCalls = frames.mostDrawCalls,
           .cats = cats,
           .range = view.Range()};
