@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/controls/button_extended.h"
@@ -54,6 +55,7 @@ class RewardPanel : public BottomPanel {
   Look CurrentLook() const { return look_; }
   int CountCatUnlocked() const { return countCatUnlocked; }
   int CountDecorUnlocked() const { return countDecorUnlocked; }
+  const std::string& RoomName() const { return parts_.txtNameRoom.Text().Text(); }
   const std::vector<ItemBuildingReward*>& CatCells() const { return parts_.listCats; }
   const std::vector<ItemBuildingReward*>& DecorationCells() const { return parts_.listDecorations; }
 

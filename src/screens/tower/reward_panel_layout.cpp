@@ -1,5 +1,6 @@
 #include "screens/tower/reward_panel_layout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/ui/auto_rotate.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/stack.h"
 #include "screens/kit/list_look.h"
 #include "screens/kit/look.h"
+#include "screens/kit/menu_frame.h"
 #include "screens/kit/placing.h"
 #include "screens/kit/shapes.h"
 #include "screens/kit/text.h"
@@ -45,9 +47,9 @@ constexpr float kDecorationSide = 100;
 constexpr float kCellGap = 14;
 // Degrees a second.
 constexpr float kRaysTurn = -30;
-// The cells of the fullest floor: two cat places, five decoration slots.
-constexpr int kCatCells = 2;
-constexpr int kDecorationCells = 5;
+// The width of the sheet's body on the design screen, less the prize's column.
+constexpr float kPlacesWidth =
+    1080 - 2 * kit::kMenuSide - 2 * kBottomSheetSide - kPrizeWidth - kColumnGap;
 
 // A warm card once the room is won or can be.
 constexpr Color kWarmCard = Color::Hex(0xfff0c4);
@@ -151,14 +153,18 @@ Label& AddHeading(Node& group, const std::string& name, const std::string& key) 
   return count.Add<Label>("", style);
 }
 
-std::vector<ItemBuildingReward*> AddCells(Node& group, const std::string& name, int count,
+// As many cells as the fullest floor has places of the kind, smaller where so many would not fit.
+std::vector<ItemBuildingReward*> AddCells(Node& group, const std::string& name, std::size_t count,
                                           const RewardCellLook& look) {
   Node& row = group.AddChild(name);
   row.Add<Stack>(Stack::Options{.axis = kHorizontal, .spacing = kCellGap, .align = anchor::kLeft});
+  const float gaps = kCellGap * static_cast<float>(std::max<std::size_t>(count, 1) - 1);
+  const float fitting = (kPlacesWidth - gaps) / static_cast<float>(std::max<std::size_t>(count, 1));
   std::vector<ItemBuildingReward*> cells;
-  for (int i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     RewardCellLook numbered = look;
     numbered.name += std::to_string(i + 1);
+    numbered.side = std::min(look.side, fitting);
     cells.push_back(&BuildItemBuildingReward(row, numbered));
   }
   return cells;
@@ -166,7 +172,13 @@ std::vector<ItemBuildingReward*> AddCells(Node& group, const std::string& name, 
 
 }  // namespace
 
-RewardPanel& BuildRewardPanel(Node& parent) {
+RewardPanel& BuildRewardPanel(Node& parent, const meta::TowerData& tower) {
+  std::size_t catPlaces = 0;
+  std::size_t decorationSlots = 0;
+  for (const meta::FloorData& floor : tower.floors) {
+    catPlaces = std::max(catPlaces, floor.characterSlots.size());
+    decorationSlots = std::max(decorationSlots, floor.decorationSlots.size());
+  }
   const BottomSheet sheet = AddBottomSheet(parent, "RewardPanel", "");
   const Prize prize = AddPrize(sheet.body);
 
@@ -175,11 +187,11 @@ RewardPanel& BuildRewardPanel(Node& parent) {
   places.Add<Stack>(Stack::Options{.spacing = kGroupGap, .stretches = true});
   Label& countCats = AddHeading(places, "CatsHeading", "shop_tab_cats");
   std::vector<ItemBuildingReward*> cats =
-      AddCells(places, "Cats", kCatCells,
+      AddCells(places, "Cats", catPlaces,
                {.name = "Cat", .side = kCatSide, .emptyIcon = "ui/paw", .isNamed = true});
   Label& countDecorations = AddHeading(places, "DecorationsHeading", "building_reward_decorations");
   std::vector<ItemBuildingReward*> decorations =
-      AddCells(places, "Decorations", kDecorationCells,
+      AddCells(places, "Decorations", decorationSlots,
                {.name = "Decoration", .side = kDecorationSide, .emptyIcon = "tower/kit/hammer"});
 
   auto& panel = sheet.node.Add<RewardPanel>(std::vector<core::AnimatedUI*>{&sheet.element},
