@@ -19,7 +19,6 @@ constexpr float kTitleBand = 120;
 constexpr float kTitleText = 56;
 constexpr float kTitleSide = 150;
 constexpr float kCloseInset = 20;
-constexpr float kBodySide = 32;
 // How far below its place the panel waits, hidden.
 constexpr float kSheetDrop = 900;
 
@@ -50,8 +49,10 @@ BottomSheet AddBottomSheet(Node& parent, std::string name, const std::string& ti
                                kit::kIconButtonSize);
 
   Node& body = paper.AddChild("Body");
-  body.Rect().Fill(
-      {.left = kBodySide, .top = kTitleBand, .right = kBodySide, .bottom = kPaperBelow});
+  body.Rect().Fill({.left = kBottomSheetSide,
+                    .top = kTitleBand,
+                    .right = kBottomSheetSide,
+                    .bottom = kPaperBelow});
   return {node, paper, body, title, close, rise};
 }
 

@@ -12,6 +12,8 @@ namespace purrlo::screens {
 // Design pixels: how tall a bottom panel of the building screen stands over the screen's foot.
 // The building screen brings a floor into view above it.
 constexpr float kBottomPanelHeight = 720;
+// The body's margin from the paper's sides.
+constexpr float kBottomSheetSide = 32;
 
 struct BottomSheet {
   // The panel's node, across the foot of the screen; the panel's component goes here.

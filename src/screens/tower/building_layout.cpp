@@ -88,7 +88,7 @@ BuildingScreen& BuildBuildingScreen(Node& root) {
 
   DecorationPanel& decorations = BuildDecorationPanel(frame.root);
   CharacterSelectPanel& cats = BuildCharacterSelectPanel(frame.root);
-  RewardPanel& reward = BuildRewardPanel(frame.root);
+  RewardPanel& reward = BuildRewardPanel(frame.root, data);
 
   // A focused floor stands below the title bar and above a panel.
   Node& focusTop =
