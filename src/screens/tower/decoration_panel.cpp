@@ -19,7 +19,7 @@ auto* AsDecoration(Item* item) {
 
 }  // namespace
 
-void DecorationPanel::Show(DecorationSlot& slot, Callback onClosed, Callback callback) {
+void DecorationPanel::Show(DecorationSlot& slot, Callback onClosed, const Callback& callback) {
   core::GameSystem::Log("Show decoration panel", core::LogLevel::Verbose);
   if (currentSlot.Get() != &slot) {
     currentSlot = slot;

@@ -31,7 +31,7 @@ class DecorationPanel : public BottomPanel {
         cellTemplate_(std::move(parts.cellTemplate)),
         itemGroup_(parts.itemGroup) {}
 
-  void Show(DecorationSlot& slot, Callback onClosed, Callback callback);
+  void Show(DecorationSlot& slot, Callback onClosed, const Callback& callback);
   // The close button: the slots' highlight goes too.
   void ClickClose();
   void HidePanel();
