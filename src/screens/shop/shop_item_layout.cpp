@@ -34,12 +34,15 @@ constexpr Vec2 kButtonSize{280, kit::kSmallestControl};
 constexpr float kButtonFoot = 18;
 constexpr float kButtonIconSize = 56;
 constexpr float kButtonIconInset = 16;
+constexpr float kButtonIconGap = 6;
 constexpr float kButtonText = 44;
 constexpr float kLoadingSize = 64;
 // Degrees a second.
 constexpr float kLoadingTurn = -360;
 constexpr float kDotSize = 44;
 constexpr float kLockSize = 56;
+constexpr float kBadgeSize = 84;
+constexpr float kBadgeInset = 10;
 constexpr float kCellInset = 16;
 // The cat stands on the picture's foot, at this share of its own size.
 constexpr float kCatScale = 0.42f;
@@ -130,12 +133,20 @@ UnlockButton AddUnlockButton(Node& cell) {
   Node& node = AddAt(cell, "Unlock", anchor::kBottom, {0, kButtonFoot}, kButtonSize);
   Image& faceImage = kit::Outlined(node, "ui/button", kit::kSun);
   auto& face = node.Add<core::ColorState>(&faceImage, kit::kLilac, kit::kSun);
-  Node& iconNode = AddAt(node, "Icon", anchor::kLeft, {kButtonIconInset, 6}, Vec2(kButtonIconSize));
+  // The icon beside the words; without one, as for a free item, the words take the whole face.
+  Node& row = node.AddChild("Row");
+  row.Rect().Fill();
+  row.Add<Stack>(
+      Stack::Options{.axis = kHorizontal,
+                     .spacing = kButtonIconGap,
+                     .padding = {.left = kButtonIconInset, .top = 10, .right = 18, .bottom = 22},
+                     .stretches = true});
+  Node& iconNode = row.AddChild("Icon");
+  iconNode.Add<StackItem>(StackItem::Options{.size = Vec2(kButtonIconSize)});
   Image& icon = iconNode.Add<Image>("props/coin");
   icon.keepsAspect = true;
-  Node& words = node.AddChild("Label");
-  words.Rect().Fill(
-      {.left = kButtonIconInset + kButtonIconSize + 6, .top = 10, .right = 18, .bottom = 22});
+  Node& words = row.AddChild("Label");
+  words.Add<StackItem>(StackItem::Options{.weight = 1});
   TextStyle style = kit::OverRoom(kButtonText);
   style.wraps = false;
   services::LocalizedText& label = kit::AddText(words, "", style);
@@ -179,17 +190,29 @@ Node& AddLock(Node& cell) {
   return lock;
 }
 
+// The item's locked picture as the lock itself, a little larger, over the picture's corner.
+Node& AddLockBadge(Node& cell) {
+  Node& badge =
+      AddAt(cell, "Lock", anchor::kTopLeft, {kBadgeInset, -kBadgeInset}, Vec2(kBadgeSize));
+  badge.Add<Image>(Sprite()).keepsAspect = true;
+  return badge;
+}
+
 struct Pictures {
   Image& preview;
-  Image& locked;
+  Image* locked;
 };
 
-// The locked picture, and over it the item's own, which fills from the foot as progress comes.
-Pictures AddPictures(Node& picture) {
-  Node& lockedNode = picture.AddChild("PreviewLocked");
-  lockedNode.Rect().Fill();
-  Image& locked = lockedNode.Add<Image>(Sprite());
-  locked.keepsAspect = true;
+// The item's own picture, which fills from the foot as progress comes, over its locked one unless
+// that is a badge of its own.
+Pictures AddPictures(Node& picture, bool lockedUnder) {
+  Image* locked = nullptr;
+  if (lockedUnder) {
+    Node& lockedNode = picture.AddChild("PreviewLocked");
+    lockedNode.Rect().Fill();
+    locked = &lockedNode.Add<Image>(Sprite());
+    locked->keepsAspect = true;
+  }
   Node& previewNode = picture.AddChild("Preview");
   previewNode.Rect().Fill();
   Image& preview = previewNode.Add<Image>(Sprite());
@@ -198,12 +221,12 @@ Pictures AddPictures(Node& picture) {
   return {preview, locked};
 }
 
-ShopItemView::Parts CellParts(const CellFrame& frame, const Pictures& pictures,
+ShopItemView::Parts CellParts(const CellFrame& frame, Image& preview, Image& locked,
                               const UnlockButton& unlock, core::ButtonExtended& choose, Node& dot,
                               Node& lock) {
   return {
-      .previewImage = pictures.preview,
-      .previewLocked = pictures.locked,
+      .previewImage = preview,
+      .previewLocked = locked,
       .title = frame.title,
       .buttonUnlock = unlock.button,
       .buttonIcon = unlock.icon,
@@ -242,23 +265,28 @@ void WireTaps(ShopItemView& view, Node& picture, const UnlockButton& unlock,
   choose.OnClick.Listen(view, [&view](core::ButtonID) { view.OnSelectClick(); });
 }
 
-ShopItemView& BuildPictureCell(Node& row, services::RewardType reward,
-                               core::CurrencySpendLocation location) {
-  const CellFrame frame = AddCellFrame(row);
-  const Pictures pictures = AddPictures(frame.picture);
-  const UnlockButton unlock = AddUnlockButton(frame.cell);
-  core::ButtonExtended& choose = AddChooseButton(frame.cell);
-  Node& dot = AddDot(frame.cell);
-  Node& lock = AddLock(frame.cell);
-  ShopItemView::Parts parts = CellParts(frame, pictures, unlock, choose, dot, lock);
-  parts.rewardType = reward;
-  parts.location = location;
-  auto& view = frame.cell.Add<ShopItemView>(std::move(parts));
-  WireTaps(view, frame.picture, unlock, choose);
-  return view;
+ShopItemView& MakeShopItemView(Node& cell, ShopItemView::Parts parts) {
+  return cell.Add<ShopItemView>(std::move(parts));
 }
 
 }  // namespace
+
+ShopItemView& BuildPictureCell(Node& row, const PictureCellLook& look,
+                               const CellViewMaker& makeView) {
+  const CellFrame frame = AddCellFrame(row);
+  const Pictures pictures = AddPictures(frame.picture, !look.lockedPictureIsBadge);
+  const UnlockButton unlock = AddUnlockButton(frame.cell);
+  core::ButtonExtended& choose = AddChooseButton(frame.cell);
+  Node& dot = AddDot(frame.cell);
+  Node& lock = look.lockedPictureIsBadge ? AddLockBadge(frame.cell) : AddLock(frame.cell);
+  Image& locked = pictures.locked != nullptr ? *pictures.locked : *lock.Get<Image>();
+  ShopItemView::Parts parts = CellParts(frame, pictures.preview, locked, unlock, choose, dot, lock);
+  parts.rewardType = look.rewardType;
+  parts.location = look.location;
+  ShopItemView& view = makeView(frame.cell, std::move(parts));
+  WireTaps(view, frame.picture, unlock, choose);
+  return view;
+}
 
 // A smaller cell keeps its full rectangle in the row, so a row of four draws them closer.
 ShopItemShelf& BuildShopRow(Node& list) {
@@ -275,19 +303,21 @@ ShopItemShelf& BuildShopRow(Node& list) {
 }
 
 ShopItemView& BuildFoodCell(Node& row) {
-  return BuildPictureCell(row, services::RewardType::food_unlock,
-                          core::CurrencySpendLocation::food_unlock);
+  return BuildPictureCell(row,
+                          {.rewardType = services::RewardType::food_unlock,
+                           .location = core::CurrencySpendLocation::food_unlock},
+                          MakeShopItemView);
 }
 
 ShopItemView& BuildThemeCell(Node& row) {
-  return BuildPictureCell(row, services::RewardType::none, core::CurrencySpendLocation::none);
+  return BuildPictureCell(row, {}, MakeShopItemView);
 }
 
 CharacterItemView& BuildCharacterCell(Node& row) {
   const CellFrame frame = AddCellFrame(row);
   Node& shadow = AddAt(frame.picture, "Shadow", anchor::kBottom, {0, kCatFoot - 10}, kShadowSize);
   shadow.Add<Image>("ui/disc", kShadow);
-  const Pictures pictures = AddPictures(frame.picture);
+  const Pictures pictures = AddPictures(frame.picture, true);
   Node& seat = AddAt(frame.picture, "Cat", anchor::kBottom, {0, kCatFoot}, {0, 0});
   seat.SetScale(kCatScale);
   gameplay::CharacterAnimation& cat = gameplay::BuildCatView(seat, {.isInterface = true});
@@ -295,7 +325,8 @@ CharacterItemView& BuildCharacterCell(Node& row) {
   core::ButtonExtended& choose = AddChooseButton(frame.cell);
   Node& dot = AddDot(frame.cell);
   Node& lock = AddLock(frame.cell);
-  ShopItemView::Parts parts = CellParts(frame, pictures, unlock, choose, dot, lock);
+  ShopItemView::Parts parts =
+      CellParts(frame, pictures.preview, *pictures.locked, unlock, choose, dot, lock);
   parts.rewardType = services::RewardType::character_unlock;
   parts.location = core::CurrencySpendLocation::character_unlock;
   auto& view = frame.cell.Add<CharacterItemView>(std::move(parts), cat, shadow);
