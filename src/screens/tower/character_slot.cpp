@@ -19,6 +19,8 @@ void CharacterSlot::SetSlotData(meta::CharacterSlotData& record) {
   id = record.id;
   Node& node = GetNode();
   node.SetName(id);
+  // For tests and the driver.
+  parts_.button.GetNode().SetName("Place:" + id);
   node.SetPosition(record.position);
   parts_.character.GetNode().SetActive(false);
   parts_.slotImage.sprite = Sprite(record.previewImage);

@@ -36,7 +36,7 @@ class CharacterSlot : public BuildingSlot {
     Button& button;
   };
 
-  explicit CharacterSlot(Parts parts) : parts_(std::move(parts)) {}
+  explicit CharacterSlot(const Parts& parts) : parts_(parts) {}
 
   void SetSlotData(meta::CharacterSlotData& record);
   void SetStateCharacterSlot(bool isUnlocked);

@@ -20,6 +20,8 @@ void DecorationSlot::SetSlotData(meta::DecorationSlotData& record) {
   data = &record;
   id = record.id;
   GetNode().SetName(id);
+  // For tests and the driver.
+  parts_.button.GetNode().SetName("Slot:" + id);
   parts_.preview.sprite = Sprite(record.slotImage);
   if (!record.highlight.empty()) parts_.highlight.sprite = Sprite(record.highlight);
   HideHighLight();
