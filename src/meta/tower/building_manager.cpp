@@ -76,6 +76,11 @@ std::string BuildingManager::GetCharacterInSlot(std::string_view slotId) {
   return Preferences::GetString(Key(kCharacterSlotKey, slotId));
 }
 
+void BuildingManager::SetFloorNumberData(CharacterData& cat, int floorNumber) {
+  cat.floorNumber = floorNumber;
+  SetCatFloor(cat.id, floorNumber);
+}
+
 void BuildingManager::SetCatFloor(std::string_view catId, int floorNumber) {
   SaveInt(Key(kCatFloorKey, catId), floorNumber);
 }

@@ -7,6 +7,7 @@
 #include "core/queues/queue_action.h"
 #include "core/records/shop_item_data.h"
 #include "core/single_instance.h"
+#include "meta/shop/character_data.h"
 #include "meta/tower/tower_data.h"
 
 namespace purrlo::meta {
@@ -39,6 +40,8 @@ class BuildingManager : public core::SingleInstance<BuildingManager> {
   static void SetCatFloor(std::string_view catId, int floorNumber);
   static void UnSetCatFloor(std::string_view catId);
   static int GetCatFloor(std::string_view catId);
+  // The cat's own floor number, kept for it too.
+  static void SetFloorNumberData(CharacterData& cat, int floorNumber);
 
   // The floor's completion has been recorded, which the building screen does once.
   static void SetFinishFloor(std::string_view floorId);

@@ -14,36 +14,15 @@
 #include "screens/kit/pop.h"
 #include "screens/kit/shapes.h"
 #include "screens/kit/text.h"
+#include "screens/shop/shop_cell_parts.h"
 
 namespace purrlo::screens {
 namespace {
 
 using kit::AddAt;
 
-// Design pixels, from the cell's top. A card with a soft rim, the item in its upper part, the
-// name below it, and the button across the foot.
-constexpr float kRim = 8;
-constexpr float kPictureTop = 20;
-constexpr float kPictureHeight = 172;
-constexpr float kPictureSide = 24;
-constexpr float kNameTop = kPictureTop + kPictureHeight;
-// Room for a long name on two lines.
-constexpr float kNameHeight = 96;
-constexpr float kNameText = 42;
-constexpr Vec2 kButtonSize{280, kit::kSmallestControl};
-constexpr float kButtonFoot = 18;
-constexpr float kButtonIconSize = 56;
-constexpr float kButtonIconInset = 16;
-constexpr float kButtonIconGap = 6;
-constexpr float kButtonText = 44;
-constexpr float kLoadingSize = 64;
-// Degrees a second.
-constexpr float kLoadingTurn = -360;
-constexpr float kDotSize = 44;
-constexpr float kLockSize = 56;
 constexpr float kBadgeSize = 84;
 constexpr float kBadgeInset = 10;
-constexpr float kCellInset = 16;
 // The cat stands on the picture's foot, at this share of its own size.
 constexpr float kCatScale = 0.42f;
 constexpr float kCatFoot = 18;
@@ -80,115 +59,6 @@ class UnlockCelebration : public Component {
   Vec2 restScale_{1};
   bool isPopping_ = false;
 };
-
-struct CellFrame {
-  Node& cell;
-  // The item's place, which a tap tries on.
-  Node& picture;
-  Node& chosen;
-  services::LocalizedText& title;
-};
-
-// The cream card; the mint one laid over it while the item is the chosen one, with its check.
-CellFrame AddCellFrame(Node& row) {
-  Node& cell = row.AddChild("Cell");
-  cell.Rect().Place(anchor::kCenter, {0, 0}, kShopCellSize);
-  cell.Add<StackItem>(StackItem::Options{.size = kShopCellSize});
-  cell.AddChild("Rim").Add<Image>("ui/panel", kit::kCardRim);
-  Node& face = cell.AddChild("Face");
-  face.Rect().Fill(Insets::All(kRim));
-  face.Add<Image>("ui/panel", kit::kCream);
-
-  Node& chosen = cell.AddChild("Chosen");
-  chosen.Rect().Fill();
-  chosen.AddChild("Rim").Add<Image>("ui/panel", kit::kChosenCardRim);
-  Node& mint = chosen.AddChild("Face");
-  mint.Rect().Fill(Insets::All(kRim));
-  mint.Add<Image>("ui/panel", kit::kChosenCard);
-  Node& check = AddAt(chosen, "Check", anchor::kBottom, {0, kButtonFoot}, kButtonSize);
-  kit::Outlined(check, "ui/button", kit::kTeal);
-  Node& tick = AddAt(check, "Tick", anchor::kCenter, {0, 6}, Vec2(kButtonIconSize));
-  tick.Add<Image>("ui/check").keepsAspect = true;
-  chosen.SetActive(false);
-
-  Node& picture = AddAt(cell, "Picture", anchor::kTop, {0, -kPictureTop},
-                        {kShopCellSize.x - 2 * kPictureSide, kPictureHeight});
-  picture.Add<Button>();
-  Node& name =
-      kit::AddBand(cell, "Name", anchor::kTop, kNameTop, kNameHeight, kCellInset, kCellInset);
-  services::LocalizedText& title = kit::AddText(name, "", kit::OnPaper(kNameText));
-  return {cell, picture, chosen, title};
-}
-
-struct UnlockButton {
-  core::ButtonExtended& button;
-  Image& icon;
-  services::LocalizedText& label;
-  core::ColorState& face;
-  Node& loading;
-};
-
-// Coins in sun, videos in lilac; the icon of how the item is had, and its price or progress.
-UnlockButton AddUnlockButton(Node& cell) {
-  Node& node = AddAt(cell, "Unlock", anchor::kBottom, {0, kButtonFoot}, kButtonSize);
-  Image& faceImage = kit::Outlined(node, "ui/button", kit::kSun);
-  auto& face = node.Add<core::ColorState>(&faceImage, kit::kLilac, kit::kSun);
-  // The icon beside the words; without one, as for a free item, the words take the whole face.
-  Node& row = node.AddChild("Row");
-  row.Rect().Fill();
-  row.Add<Stack>(
-      Stack::Options{.axis = kHorizontal,
-                     .spacing = kButtonIconGap,
-                     .padding = {.left = kButtonIconInset, .top = 10, .right = 18, .bottom = 22},
-                     .stretches = true});
-  Node& iconNode = row.AddChild("Icon");
-  iconNode.Add<StackItem>(StackItem::Options{.size = Vec2(kButtonIconSize)});
-  Image& icon = iconNode.Add<Image>("props/coin");
-  icon.keepsAspect = true;
-  Node& words = row.AddChild("Label");
-  words.Add<StackItem>(StackItem::Options{.weight = 1});
-  TextStyle style = kit::OverRoom(kButtonText);
-  style.wraps = false;
-  services::LocalizedText& label = kit::AddText(words, "", style);
-  Node& loading = AddAt(node, "Loading", anchor::kCenter, {0, 6}, Vec2(kLoadingSize));
-  loading.Add<Image>("ui/ring");
-  loading.Add<core::AutoRotate>(kLoadingTurn);
-  loading.SetActive(false);
-  // A button that cannot be pressed is a pale one.
-  Node& disabled = node.AddChild("Disabled");
-  disabled.Rect().Fill();
-  disabled.Add<Image>("ui/button", kit::kPaper.WithAlpha(0.6f));
-  disabled.SetActive(false);
-  auto& button = node.Add<core::ButtonExtended>(
-      core::ButtonBase::Options{.soundFx = AudioClip::Packaged("audio/sfx/click.mp3")},
-      core::ButtonExtended::States{.onDisabledObjects = {&disabled}});
-  return {button, icon, label, face, loading};
-}
-
-core::ButtonExtended& AddChooseButton(Node& cell) {
-  Node& node = AddAt(cell, "Choose", anchor::kBottom, {0, kButtonFoot}, kButtonSize);
-  kit::Outlined(node, "ui/button", kit::kPaper);
-  Node& words = node.AddChild("Label");
-  words.Rect().Fill({.left = 18, .top = 10, .right = 18, .bottom = 22});
-  TextStyle style = kit::OnPaper(kButtonText);
-  style.wraps = false;
-  kit::AddText(words, "button_choose", style);
-  return node.Add<core::ButtonExtended>(
-      core::ButtonBase::Options{.soundFx = AudioClip::Packaged("audio/sfx/click.mp3")});
-}
-
-Node& AddDot(Node& cell) {
-  Node& dot = AddAt(cell, "Dot", anchor::kTopRight, {-kCellInset, -kCellInset}, Vec2(kDotSize));
-  kit::Outlined(dot, "ui/disc", kit::kRed);
-  dot.SetActive(false);
-  return dot;
-}
-
-Node& AddLock(Node& cell) {
-  Node& lock = AddAt(cell, "Lock", anchor::kTopLeft, {kCellInset, -kCellInset}, Vec2(kLockSize));
-  lock.Add<Image>("ui/lock", kit::kInk.WithAlpha(0.75f)).keepsAspect = true;
-  return lock;
-}
 
 // The item's locked picture as the lock itself, a little larger, over the picture's corner.
 Node& AddLockBadge(Node& cell) {
@@ -273,7 +143,7 @@ ShopItemView& MakeShopItemView(Node& cell, ShopItemView::Parts parts) {
 
 ShopItemView& BuildPictureCell(Node& row, const PictureCellLook& look,
                                const CellViewMaker& makeView) {
-  const CellFrame frame = AddCellFrame(row);
+  const CellFrame frame = AddCellFrame(row, kShopCellSize);
   const Pictures pictures = AddPictures(frame.picture, !look.lockedPictureIsBadge);
   const UnlockButton unlock = AddUnlockButton(frame.cell);
   core::ButtonExtended& choose = AddChooseButton(frame.cell);
@@ -314,7 +184,7 @@ ShopItemView& BuildThemeCell(Node& row) {
 }
 
 CharacterItemView& BuildCharacterCell(Node& row) {
-  const CellFrame frame = AddCellFrame(row);
+  const CellFrame frame = AddCellFrame(row, kShopCellSize);
   Node& shadow = AddAt(frame.picture, "Shadow", anchor::kBottom, {0, kCatFoot - 10}, kShadowSize);
   shadow.Add<Image>("ui/disc", kShadow);
   const Pictures pictures = AddPictures(frame.picture, true);

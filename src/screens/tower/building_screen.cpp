@@ -104,7 +104,7 @@ void BuildingScreen::OnFloorGenerated() {
         } else if (finished) {
           SetInteractable(true);
         } else {
-          IsFinishTutorial(true);
+          ResumeTutorial();
         }
       });
     });

@@ -19,8 +19,10 @@ void CharacterSlot::SetSlotData(meta::CharacterSlotData& record) {
   id = record.id;
   Node& node = GetNode();
   node.SetName(id);
-  // For tests and the driver.
+  // For tests and the driver: the place and its badges all open the cat panel.
   parts_.button.GetNode().SetName("Place:" + id);
+  parts_.iconAdd.SetName("Place:" + id);
+  parts_.iconLock.SetName("Place:" + id);
   node.SetPosition(record.position);
   parts_.character.GetNode().SetActive(false);
   parts_.slotImage.sprite = Sprite(record.previewImage);

@@ -75,6 +75,23 @@ class TowerStory : public testing::Test {
         << NameOf(game.State());
   }
 
+  // Drags the tower, as a finger would, until the floor's room is in the middle of the screen.
+  void ScrollToFloor(const std::string& id) {
+    constexpr int kMostDrags = 12;
+    for (int drag = 0; drag < kMostDrags; ++drag) {
+      const Box view = Screen().ScrollRect().GetNode().Rect().OnScreen();
+      const float line = Floor(id).FloorImage().WorldPosition().y;
+      const float middle = view.Center().y;
+      if (std::abs(line - middle) < view.Size().y / 4) return;
+      // A finger moved up shows what is above.
+      const float step = std::clamp(middle - line, -view.Size().y / 3, view.Size().y / 3);
+      const Vec2 from{view.Center().x, middle - step / 2};
+      game.Drag(driver::FlipVertically(from), driver::FlipVertically(from + Vec2(0, step)), 0.5);
+      game.Wait(kSettleSeconds);
+    }
+    FAIL() << "the floor " << id << " did not come into view";
+  }
+
   void Tap(std::string_view name) {
     ASSERT_TRUE(game.TapWhenShown(name, 2)) << name;
     game.Wait(kSettleSeconds);
