@@ -93,6 +93,8 @@ class BuildingFloor : public BuildingComponent {
   Node& FloorImage() const { return parts_.floorImage.GetNode(); }
   Node& RewardIcon() const { return parts_.iconBuildingReward.GetNode(); }
   bool IsLocked() const { return parts_.lockedOverlay.GetNode().IsActiveSelf(); }
+  // The rosette's dot: the room can be claimed.
+  bool IsRewardWaiting() const { return parts_.notificationReward.IsActiveSelf(); }
   const std::string& LastStarText() const { return parts_.textLastStarNumber.Text(); }
   float BarProgress() const { return parts_.barProgress.Progress(); }
 

@@ -78,13 +78,12 @@ FloorBadge AddFloorBadge(Node& cell) {
   return {badge, number};
 }
 
+// A row of the list, which lays its own cells out side by side.
 Node& AddRow(Node& list) {
   Node& row = list.AddChild("Row");
   row.Add<StackItem>(StackItem::Options{.size = {0, kCellSize.y}});
-  Node& items = row.AddChild("Items");
-  items.Rect().Fill();
-  items.Add<Stack>(Stack::Options{.axis = kHorizontal, .spacing = kCellGap});
-  return items;
+  row.Add<Stack>(Stack::Options{.axis = kHorizontal, .spacing = kCellGap});
+  return row;
 }
 
 struct Cover {
