@@ -51,6 +51,10 @@ void PassTheIntroductions() {
   core::TutorialSteps::SetPassTutorial(core::TutorialID::Skins);
   core::TutorialSteps::SetPassTutorial(core::TutorialID::Songs);
   core::TutorialSteps::SetPassTutorial(core::TutorialID::Building);
+  PutOffTheDailyReward();
+}
+
+void PutOffTheDailyReward() {
   Preferences::SetString(meta::DailyRewardManager::kNextUnlockKey, core::DateText(kFarOff));
   Preferences::Save();
 }

@@ -18,6 +18,8 @@ bool WaitForState(Simulation& game, core::GameState state, double seconds);
 // whose next daily reward is far off, so that the home screen opens on nothing else. Saved at
 // once, so that it holds from the game's start.
 void PassTheIntroductions();
+// Only the next daily reward far off.
+void PutOffTheDailyReward();
 // The daily reward opens its next day at the player's next look, as it does for a new player.
 void LetTheDailyRewardCome();
 

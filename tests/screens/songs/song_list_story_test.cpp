@@ -46,6 +46,8 @@ class SongListStory : public testing::Test {
     Preferences::SetInt("TutorialPassed", 1);
     core::TutorialSteps::SetPassTutorial(core::TutorialID::Skins);
     core::TutorialSteps::SetPassTutorial(core::TutorialID::Building);
+    // A daily reward that comes in the middle of the story would hold the introduction up.
+    driver::PutOffTheDailyReward();
     Preferences::SetInt(meta::CurrencyManager::KeyOf(meta::CurrencyType::Coin), kCoins);
     Preferences::Save();
     EXPECT_TRUE(game.WaitFor(GameState::ActionPhase, 10));
