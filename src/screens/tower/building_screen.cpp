@@ -129,6 +129,9 @@ void BuildingScreen::FocusFloor(BuildingFloor& floor, Callback onComplete) {
 void BuildingScreen::FocusOnSlot(Node& target, Callback onComplete) {
   if (parts_.decorationPanel.IsAppeared()) parts_.decorationPanel.SilentHide();
   if (parts_.characterSelectPanel.IsAppeared()) parts_.characterSelectPanel.SilentHide();
+  // A reward still open would cover the panel that a slot's tap opens beneath it; the view goes to
+  // the new floor rather than back to where the reward found it.
+  if (parts_.rewardPanel.IsAppeared()) parts_.rewardPanel.SilentHide();
   const float y = target.WorldPosition().y;
   const float top = parts_.focusPointMax.WorldPosition().y;
   const float bottom = parts_.focusPointMin.WorldPosition().y;

@@ -29,9 +29,12 @@ void DecorationSlot::SetSlotData(meta::DecorationSlotData& record) {
   FitToPreview();
 }
 
+// The record is looked up afresh; a slot whose floor has no tower to ask keeps the one it was
+// given.
 void DecorationSlot::OnStart() {
-  data = GetData();
-  if (data == nullptr) return;
+  meta::DecorationSlotData* found = GetData();
+  if (found == nullptr) return;
+  data = found;
   ShowCurrentDecoration();
   FitToPreview();
 }

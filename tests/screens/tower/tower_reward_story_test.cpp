@@ -197,5 +197,22 @@ TEST_F(TowerRewardStory, ACatNoLongerInTheCatalogueLeavesItsPlaceEmptyAndUncount
   EXPECT_FALSE(game.IsTappable("Claim"));
 }
 
+// The reward panel stands over the others: a slot tapped while it shows puts it away, or the
+// slot's panel would open unseen beneath it.
+TEST_F(TowerRewardStory, ASlotTappedWhileTheRewardShowsOpensItsOwnPanelInSight) {
+  OpenTower();
+  const std::pair<std::string_view, std::string_view> kSlotsAndCells[] = {
+      {"Build F01_Cushion", "Unlock:F01_PlumpCushion"},
+      {"Place:F01_CatBasket", "Choose:Brown_Cat"}};
+  for (const auto& [slot, cell] : kSlotsAndCells) {
+    Tap("Reward");
+    ASSERT_TRUE(Panel().IsAppeared());
+    Tap(slot);
+    EXPECT_FALSE(Panel().IsAppeared()) << slot;
+    EXPECT_TRUE(game.IsTappable(cell)) << cell;
+    Tap("Close");
+  }
+}
+
 }  // namespace
 }  // namespace purrlo::test
