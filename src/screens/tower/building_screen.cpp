@@ -12,6 +12,7 @@
 #include "meta/tower/building_manager.h"
 #include "screens/tower/character_slot.h"
 #include "screens/tower/decoration_slot.h"
+#include "screens/tower/focus_band.h"
 #include "screens/tutorial/tutorial_ui.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/links/deep_link_manager.h"
@@ -26,12 +27,6 @@ using services::AnalyticsManager;
 
 bool IsPassed(TutorialID id) {
   return TutorialSteps::IsTutorialPassed(id);
-}
-
-// Screen pixels to the canvas's design pixels, along the height.
-float DesignPerPixel(Node& canvasNode) {
-  const float pixels = canvasNode.Rect().OnScreen().Size().y;
-  return pixels > 0 ? canvasNode.Rect().Size().y / pixels : 1;
 }
 
 }  // namespace
@@ -132,22 +127,14 @@ void BuildingScreen::FocusOnSlot(Node& target, Callback onComplete) {
   // A reward still open would cover the panel that a slot's tap opens beneath it; the view goes to
   // the new floor rather than back to where the reward found it.
   if (parts_.rewardPanel.IsAppeared()) parts_.rewardPanel.SilentHide();
-  const float y = target.WorldPosition().y;
-  const float top = parts_.focusPointMax.WorldPosition().y;
-  const float bottom = parts_.focusPointMin.WorldPosition().y;
-  float delta = 0;
-  if (y > top) delta = top - y;
-  if (y < bottom) delta = bottom - y;
+  const float delta = FocusDelta(target, parts_.focusPointMax, parts_.focusPointMin);
   if (delta == 0) {
     if (onComplete) onComplete();
     return;
   }
   AllowScrolling(false);
   ScrollView& scroll = parts_.scrollRect;
-  // Content that scrolls further lies higher on the screen.
-  const float distance = scroll.Scrolled() + delta * DesignPerPixel(scroll.GetNode());
-  const float to = std::clamp(distance, 0.f, scroll.Range() + bottomLimit);
-  scroll.ScrollTo(to, kFocusSeconds, Ease::OutQuad, std::move(onComplete));
+  ScrollByPixels(scroll, delta, scroll.Range() + bottomLimit, kFocusSeconds, std::move(onComplete));
 }
 
 void BuildingScreen::RevertScrollPosition(float scrolled) {

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/popups/popup_manager.h"
-#include "core/settings/setting_manager.h"
 #include "core/sound/sound_manager.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/tower/building_manager.h"
@@ -19,10 +18,6 @@ using meta::ShopManager;
 
 constexpr const char* kNotAvailableTitle = "title_not_available_error_popup";
 
-bool IsUnlockAll() {
-  return core::SettingManager::GetBool(core::SettingName::UnlockAllItems);
-}
-
 }  // namespace
 
 void CharacterIcon::SetData(meta::CharacterData& cat) {
@@ -37,8 +32,9 @@ void CharacterIcon::SetData(meta::CharacterData& cat) {
   UpdateUnlockState(IsOwned());
 }
 
+// The developers' setting that unlocks everything counts too.
 bool CharacterIcon::IsOwned() const {
-  return IsUnlockAll() || ShopManager::IsItemUnlocked(*data, false);
+  return ShopManager::IsItemUnlocked(*data, false);
 }
 
 void CharacterIcon::SetFloorNumber(int floor) {
@@ -100,7 +96,7 @@ void CharacterIcon::UpdateProgression() {
   if (data->unlockType != ItemUnlockType::Ads) return;
   parts_.buttonIcon.sprite = parts_.spriteVideo;
   const int progress = ShopManager::GetProgression(*data);
-  if (IsUnlockAll() || progress >= data->price) {
+  if (IsOwned() || progress >= data->price) {
     parts_.buttonLabel.ChangeTranslationKey("button_unlock", false);
     return;
   }

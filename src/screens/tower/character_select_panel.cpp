@@ -11,6 +11,7 @@
 #include "screens/tower/building_screen.h"
 #include "screens/tower/building_tower.h"
 #include "screens/tower/character_slot.h"
+#include "screens/tower/focus_band.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -31,12 +32,6 @@ bool IsUnlockAll() {
 bool IsOffered(const meta::CharacterData& cat) {
   if (!cat.enabled || cat.unlockType == ItemUnlockType::NotAvailable) return false;
   return cat.unlockType != ItemUnlockType::Progression || ShopManager::IsItemUnlocked(cat, false);
-}
-
-// Screen pixels to the list's design pixels, along the height.
-float DesignPerPixel(Node& node) {
-  const float pixels = node.Rect().OnScreen().Size().y;
-  return pixels > 0 ? node.Rect().Size().y / pixels : 1;
 }
 
 }  // namespace
@@ -276,16 +271,11 @@ std::string CharacterSelectPanel::RoomTitle() const {
 Routine CharacterSelectPanel::FocusOn(Ref<CharacterSelectPanel> panel, Ref<CharacterIcon> cell) {
   co_await EndOfFrame();
   if (!panel || !cell) co_return;
-  const float y = cell->GetNode().WorldPosition().y;
-  const float top = panel->parts_.focusPointMax.WorldPosition().y;
-  const float bottom = panel->parts_.focusPointMin.WorldPosition().y;
-  float delta = 0;
-  if (y > top) delta = top - y;
-  if (y < bottom) delta = bottom - y;
+  const float delta =
+      FocusDelta(cell->GetNode(), panel->parts_.focusPointMax, panel->parts_.focusPointMin);
   if (delta == 0) co_return;
   ScrollView& scroll = panel->parts_.scrollRect;
-  const float to = scroll.Scrolled() + delta * DesignPerPixel(scroll.GetNode());
-  scroll.ScrollTo(std::clamp(to, 0.f, scroll.Range()), kFocusSeconds, Ease::OutQuad);
+  ScrollByPixels(scroll, delta, scroll.Range(), kFocusSeconds);
 }
 
 }  // namespace purrlo::screens
