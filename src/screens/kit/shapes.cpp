@@ -11,4 +11,14 @@ Image& Outlined(Node& node, const std::string& shape, Color color) {
   return node.Add<Image>(shape, color);
 }
 
+Node& AddCard(Node& parent, std::string name, Color rim, Color face, float rimWidth) {
+  Node& card = parent.AddChild(std::move(name));
+  card.Rect().Fill();
+  card.AddChild("Rim").Add<Image>("ui/panel", rim);
+  Node& faceNode = card.AddChild("Face");
+  faceNode.Rect().Fill(Insets::All(rimWidth));
+  faceNode.Add<Image>("ui/panel", face);
+  return card;
+}
+
 }  // namespace purrlo::screens::kit

@@ -34,17 +34,8 @@ CellFrame AddCellFrame(Node& row, Vec2 size) {
   Node& cell = row.AddChild("Cell");
   cell.Rect().Place(anchor::kCenter, {0, 0}, size);
   cell.Add<StackItem>(StackItem::Options{.size = size});
-  cell.AddChild("Rim").Add<Image>("ui/panel", kit::kCardRim);
-  Node& face = cell.AddChild("Face");
-  face.Rect().Fill(Insets::All(kShopCellRim));
-  face.Add<Image>("ui/panel", kit::kCream);
-
-  Node& chosen = cell.AddChild("Chosen");
-  chosen.Rect().Fill();
-  chosen.AddChild("Rim").Add<Image>("ui/panel", kit::kChosenCardRim);
-  Node& mint = chosen.AddChild("Face");
-  mint.Rect().Fill(Insets::All(kShopCellRim));
-  mint.Add<Image>("ui/panel", kit::kChosenCard);
+  kit::AddCard(cell, "Card", kit::kCardRim, kit::kCream, kShopCellRim);
+  Node& chosen = kit::AddCard(cell, "Chosen", kit::kChosenCardRim, kit::kChosenCard, kShopCellRim);
   Node& check = AddAt(chosen, "Check", anchor::kBottom, {0, kShopButtonFoot}, kShopButtonSize);
   kit::Outlined(check, "ui/button", kit::kTeal);
   Node& tick = AddAt(check, "Tick", anchor::kCenter, {0, 6}, Vec2(kButtonIconSize));

@@ -47,6 +47,8 @@ BottomSheet AddBottomSheet(Node& parent, std::string name, const std::string& ti
                                                            .size = kit::kIconButtonSize});
   close.GetNode().Rect().Place(anchor::kTopRight, {-kCloseInset, -kCloseInset},
                                kit::kIconButtonSize);
+  // Each panel plays the click itself as it closes.
+  close.SetSfx({});
 
   Node& body = paper.AddChild("Body");
   body.Rect().Fill({.left = kBottomSheetSide,

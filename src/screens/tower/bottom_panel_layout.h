@@ -23,6 +23,7 @@ struct BottomSheet {
   // Below the title and the close button, inside the paper's margins.
   Node& body;
   services::LocalizedText& title;
+  // Silent: the panel's own close plays the click.
   core::ButtonExtended& close;
   // It rises into place as the panel shows.
   core::AnimatedUI& element;

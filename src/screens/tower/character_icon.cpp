@@ -2,21 +2,15 @@
 
 #include <fmt/core.h>
 
-#include "core/popups/popup_manager.h"
-#include "core/sound/sound_manager.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/tower/building_manager.h"
-#include "meta/wallet/currency_manager.h"
-#include "services/ads/ads_manager.h"
+#include "screens/tower/item_payment.h"
 
 namespace purrlo::screens {
 namespace {
 
 using core::ItemUnlockType;
-using core::PopupManager;
 using meta::ShopManager;
-
-constexpr const char* kNotAvailableTitle = "title_not_available_error_popup";
 
 }  // namespace
 
@@ -68,6 +62,7 @@ void CharacterIcon::UpdateUnlockState(bool owned) {
   parts_.button.GetNode().SetActive(owned);
   parts_.selectedObject.SetActive(false);
   if (owned) return;
+  parts_.unlockFace.SetColor(data->unlockType == ItemUnlockType::Ads);
   switch (data->unlockType) {
     case ItemUnlockType::Currency:
       parts_.buttonIcon.sprite = parts_.spriteCoin;
@@ -112,48 +107,17 @@ void CharacterIcon::OnClick() {
 
 void CharacterIcon::OnUnlockClick() {
   if (data == nullptr || ShopManager::IsItemUnlocked(*data, false)) return;
-  switch (data->unlockType) {
-    case ItemUnlockType::DailyReward:
-      core::SoundManager::PlayErrorSound();
-      PopupManager::ShowNoticeWithTranslation(kNotAvailableTitle,
-                                              "daily_reward_item_not_available");
-      return;
-    case ItemUnlockType::Currency:
-      if (!meta::CurrencyManager::SpendCoin(data->price, data->id,
-                                            core::CurrencySpendLocation::character_unlock)) {
-        core::SoundManager::PlayErrorSound();
-        PopupManager::ShowErrorWithTranslation("title_sorry", "error_insufficient_coins");
-        return;
-      }
-      core::SoundManager::PlayPurchasedSfx();
-      UnlockItem();
-      return;
-    default:
-      break;
-  }
-  const int current = ShopManager::GetProgression(*data);
-  if (data->unlockType == ItemUnlockType::Progression && current < data->price) {
-    PopupManager::ShowNoticeWithTranslation(kNotAvailableTitle, "progression_item_not_available");
-    return;
-  }
-  services::AdsManager::SetRewardItemId(data->id);
   const Ref<CharacterIcon> cell = *this;
-  services::AdsManager::ShowRewardVideo(
-      services::RewardType::character_unlock_building, data->id,
-      [cell, current](bool isSuccess) {
-        if (cell) cell->OnVideoAnswered(isSuccess, current);
-      },
-      0);
-}
-
-void CharacterIcon::OnVideoAnswered(bool isSuccess, int current) {
-  if (!isSuccess) return;
-  if (data->unlockType == ItemUnlockType::Ads && current + 1 < data->price) {
-    ShopManager::SetProgression(*data, current + 1);
-    UpdateProgression();
-    return;
-  }
-  UnlockItem();
+  PayForItem(*data, {.location = core::CurrencySpendLocation::character_unlock,
+                     .reward = services::RewardType::character_unlock_building,
+                     .onUnlocked =
+                         [cell] {
+                           if (cell) cell->UnlockItem();
+                         },
+                     .onProgress =
+                         [cell](int) {
+                           if (cell) cell->UpdateProgression();
+                         }});
 }
 
 // A cat bought here is chosen for the place at once.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/controls/button_extended.h"
+#include "core/ui/color_state.h"
 #include "engine/base/ref.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/component.h"
@@ -33,6 +34,8 @@ class CharacterIcon : public Component {
     core::ButtonExtended& buttonUnlock;
     Image& buttonIcon;
     services::LocalizedText& buttonLabel;
+    // The unlock button's face: lilac for videos, sun for the rest, as in the shop.
+    core::ColorState& unlockFace;
     Sprite spriteCoin;
     Sprite spriteVideo;
     Sprite spriteCalendar;
@@ -66,7 +69,6 @@ class CharacterIcon : public Component {
 
  private:
   bool IsOwned() const;
-  void OnVideoAnswered(bool isSuccess, int current);
   void ShowLabelText(const std::string& text);
 
   Parts parts_;

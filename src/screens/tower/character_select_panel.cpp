@@ -7,12 +7,11 @@
 #include "core/settings/setting_manager.h"
 #include "core/sound/sound_manager.h"
 #include "meta/shop/shop_manager.h"
-#include "meta/wallet/currency_manager.h"
 #include "screens/tower/building_screen.h"
 #include "screens/tower/building_tower.h"
 #include "screens/tower/character_slot.h"
 #include "screens/tower/focus_band.h"
-#include "services/ads/ads_manager.h"
+#include "screens/tower/item_payment.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace purrlo::screens {
@@ -21,8 +20,6 @@ namespace {
 using core::ItemUnlockType;
 using core::PopupManager;
 using meta::ShopManager;
-
-constexpr const char* kNotAvailableTitle = "title_not_available_error_popup";
 
 bool IsUnlockAll() {
   return core::SettingManager::GetBool(core::SettingName::UnlockAllItems);
@@ -80,6 +77,7 @@ void CharacterSelectPanel::GenerateItems() {
 void CharacterSelectPanel::UpdateUnlockState(bool available) {
   if (available || !currentSlot || currentSlot->Data() == nullptr) return;
   const meta::CharacterSlotData& item = *currentSlot->Data();
+  parts_.unlockFace.SetColor(item.unlockType == ItemUnlockType::Ads);
   switch (item.unlockType) {
     case ItemUnlockType::Currency:
       parts_.buttonIcon.sprite = parts_.spriteCoin;
@@ -119,61 +117,41 @@ void CharacterSelectPanel::OnUnlockClick() {
   if (!currentSlot || currentSlot->Data() == nullptr) return;
   const meta::CharacterSlotData& item = *currentSlot->Data();
   if (ShopManager::IsItemUnlocked(item, false)) return;
-  switch (item.unlockType) {
-    case ItemUnlockType::Currency:
-      if (!meta::CurrencyManager::SpendCoin(
-              item.price, item.id, core::CurrencySpendLocation::building_character_unlock)) {
-        PopupManager::ShowErrorWithTranslation("title_sorry", "error_insufficient_coins");
-        core::SoundManager::PlayErrorSound();
-        return;
-      }
-      core::SoundManager::PlayPurchasedSfx();
-      UnlockItem();
-      return;
-    case ItemUnlockType::DailyReward:
-      core::SoundManager::PlayErrorSound();
-      PopupManager::ShowNoticeWithTranslation(kNotAvailableTitle,
-                                              "daily_reward_item_not_available");
-      return;
-    default:
-      break;
-  }
-  const int current = ShopManager::GetProgression(item);
-  if (item.unlockType == ItemUnlockType::Progression && current < item.price) {
-    PopupManager::ShowNoticeWithTranslation(kNotAvailableTitle, "progression_item_not_available");
-    return;
-  }
-  services::AdsManager::SetRewardItemId(item.id);
+  // The answer goes to the place that asked, even if the panel has turned to another since.
   const Ref<CharacterSelectPanel> panel = *this;
-  services::AdsManager::ShowRewardVideo(
-      services::RewardType::slot_chracter_unlock, item.id,
-      [panel, current](bool isSuccess) {
-        if (panel) panel->OnVideoAnswered(isSuccess, current);
-      },
-      0);
+  const Ref<CharacterSlot> place = *currentSlot;
+  PayForItem(item, {.location = core::CurrencySpendLocation::building_character_unlock,
+                    .reward = services::RewardType::slot_chracter_unlock,
+                    .onUnlocked =
+                        [panel, place] {
+                          if (panel && place) panel->UnlockPlace(*place);
+                        },
+                    .onProgress =
+                        [panel, place](int progress) {
+                          if (panel && place) panel->OnPlaceVideoCounted(*place, progress);
+                        }});
 }
 
-void CharacterSelectPanel::OnVideoAnswered(bool isSuccess, int current) {
-  if (!isSuccess || !currentSlot || currentSlot->Data() == nullptr) return;
-  const meta::CharacterSlotData& item = *currentSlot->Data();
-  if (item.unlockType == ItemUnlockType::Ads && current + 1 < item.price) {
-    ShopManager::SetProgression(item, current + 1);
-    UpdateProgression();
-    services::AnalyticsManager::LogBuildingCharacterUnlock(
-        RoomTitle(), item.id, ItemUnlockType::Ads, item.price, current + 1);
-    return;
-  }
-  UnlockItem();
+// A video of several watched for the place.
+void CharacterSelectPanel::OnPlaceVideoCounted(CharacterSlot& place, int progress) {
+  const meta::CharacterSlotData& item = *place.Data();
+  if (currentSlot.Get() == &place) UpdateProgression();
+  services::AnalyticsManager::LogBuildingCharacterUnlock(RoomTitle(place), item.id,
+                                                         ItemUnlockType::Ads, item.price, progress);
 }
 
 void CharacterSelectPanel::UnlockItem() {
-  if (!currentSlot || currentSlot->Data() == nullptr) return;
-  const meta::CharacterSlotData& item = *currentSlot->Data();
+  if (currentSlot) UnlockPlace(*currentSlot);
+}
+
+void CharacterSelectPanel::UnlockPlace(CharacterSlot& place) {
+  if (place.Data() == nullptr) return;
+  const meta::CharacterSlotData& item = *place.Data();
   ShopManager::UnlockItem(item, true);
-  currentSlot->SetStateCharacterSlot(true);
-  parts_.lockedBackground.SetActive(false);
+  place.SetStateCharacterSlot(true);
+  if (currentSlot.Get() == &place) parts_.lockedBackground.SetActive(false);
   core::SoundManager::PlaySound(parts_.sfxUnlockCharacterSlot);
-  services::AnalyticsManager::LogBuildingCharacterUnlock(RoomTitle(), item.id, item.unlockType,
+  services::AnalyticsManager::LogBuildingCharacterUnlock(RoomTitle(place), item.id, item.unlockType,
                                                          item.price, item.price);
 }
 
@@ -261,8 +239,8 @@ void CharacterSelectPanel::SetFloorNumberAndUpdateSelected(const meta::Character
   }
 }
 
-std::string CharacterSelectPanel::RoomTitle() const {
-  const meta::FloorData* floor = currentSlot ? currentSlot->GetFloorData() : nullptr;
+std::string CharacterSelectPanel::RoomTitle(const CharacterSlot& place) {
+  const meta::FloorData* floor = place.GetFloorData();
   return floor != nullptr ? floor->title : "";
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/controls/button_extended.h"
+#include "core/ui/color_state.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/ref.h"
 #include "engine/draw/sprite.h"
@@ -43,6 +44,7 @@ class CharacterSelectPanel : public BottomPanel {
     core::ButtonExtended& buttonUnlock;
     Image& buttonIcon;
     services::LocalizedText& buttonLabel;
+    core::ColorState& unlockFace;
     Sprite spriteCoin;
     Sprite spriteVideo;
     Sprite spriteCalendar;
@@ -77,8 +79,9 @@ class CharacterSelectPanel : public BottomPanel {
   void MoveOrSwap(meta::CharacterData& cat, CharacterSlot& otherSlot);
   CharacterSlot* FindOtherSlot(const meta::CharacterData& cat) const;
   void SetFloorNumberAndUpdateSelected(const meta::CharacterData* cat, const std::string& floorId);
-  void OnVideoAnswered(bool isSuccess, int current);
-  std::string RoomTitle() const;
+  void UnlockPlace(CharacterSlot& place);
+  void OnPlaceVideoCounted(CharacterSlot& place, int progress);
+  static std::string RoomTitle(const CharacterSlot& place);
   static Routine FocusOn(Ref<CharacterSelectPanel> panel, Ref<CharacterIcon> cell);
 
   Parts parts_;

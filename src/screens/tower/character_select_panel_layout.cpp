@@ -21,7 +21,6 @@ constexpr const char* kTitleKey = "shop_tab_cats";
 // Design pixels. Four cells a row across the sheet's body.
 constexpr Vec2 kCellSize{222, 318};
 constexpr float kCellGap = 16;
-constexpr float kCellRim = 8;
 constexpr float kPictureTop = 16;
 constexpr Vec2 kPictureSize{170, 150};
 constexpr float kNameTop = kPictureTop + kPictureSize.y + 4;
@@ -39,19 +38,9 @@ constexpr float kLockWordText = 56;
 constexpr Vec2 kCoverButtonSize{300, kit::kSmallestControl};
 constexpr const char* kUnlockPlaceSound = "audio/sfx/slot_unlock.mp3";
 
-Node& AddCard(Node& cell, std::string name, Color rim, Color face) {
-  Node& card = cell.AddChild(std::move(name));
-  card.Rect().Fill();
-  card.AddChild("Rim").Add<Image>("ui/panel", rim);
-  Node& faceNode = card.AddChild("Face");
-  faceNode.Rect().Fill(Insets::All(kCellRim));
-  faceNode.Add<Image>("ui/panel", face);
-  return card;
-}
-
 // The mint card and a check across the foot while the cat is the place's.
 Node& AddSelectedMark(Node& cell) {
-  Node& chosen = AddCard(cell, "Chosen", kit::kChosenCardRim, kit::kChosenCard);
+  Node& chosen = kit::AddCard(cell, "Chosen", kit::kChosenCardRim, kit::kChosenCard);
   Node& check = AddAt(chosen, "Check", anchor::kBottom, {0, kButtonFoot}, kButtonSize);
   kit::Outlined(check, "ui/button", kit::kTeal);
   Node& tick = AddAt(check, "Tick", anchor::kCenter, {0, 6}, Vec2(kCheckSize));
@@ -113,7 +102,7 @@ CharacterIcon& BuildCharacterIcon(Node& row) {
   Node& cell = row.AddChild("Cell");
   cell.Rect().Place(anchor::kCenter, {0, 0}, kCellSize);
   cell.Add<StackItem>(StackItem::Options{.size = kCellSize});
-  AddCard(cell, "Card", kit::kCardRim, kit::kCream);
+  kit::AddCard(cell, "Card", kit::kCardRim, kit::kCream);
   Node& chosen = AddSelectedMark(cell);
   auto& frame = cell.Add<core::ButtonExtended>(core::ButtonBase::Options{.pressingEffect = false});
 
@@ -144,6 +133,7 @@ CharacterIcon& BuildCharacterIcon(Node& row) {
       .buttonUnlock = unlock.button,
       .buttonIcon = unlock.icon,
       .buttonLabel = unlock.label,
+      .unlockFace = unlock.face,
       .spriteCoin = Sprite("props/coin"),
       .spriteVideo = Sprite("ui/video"),
       .spriteCalendar = Sprite("ui/calendar"),
@@ -174,6 +164,7 @@ CharacterSelectPanel& BuildCharacterSelectPanel(Node& parent) {
       .buttonUnlock = cover.unlock.button,
       .buttonIcon = cover.unlock.icon,
       .buttonLabel = cover.unlock.label,
+      .unlockFace = cover.unlock.face,
       .spriteCoin = Sprite("props/coin"),
       .spriteVideo = Sprite("ui/video"),
       .spriteCalendar = Sprite("ui/calendar"),
@@ -182,8 +173,6 @@ CharacterSelectPanel& BuildCharacterSelectPanel(Node& parent) {
       .focusPointMin = focusBottom,
       .sfxUnlockCharacterSlot = AudioClip::Packaged(kUnlockPlaceSound),
   });
-  // The panel plays the click itself as it closes.
-  sheet.close.SetSfx({});
   sheet.close.OnClick.Listen(panel, [&panel](core::ButtonID) { panel.OnClickClose(); });
   cover.unlock.button.OnClick.Listen(panel, [&panel](core::ButtonID) { panel.OnUnlockClick(); });
   return panel;

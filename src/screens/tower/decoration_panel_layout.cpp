@@ -27,8 +27,6 @@ DecorationPanel& BuildDecorationPanel(Node& parent) {
       .cellTemplate = BuildDecorationCell,
       .itemGroup = items,
   });
-  // The panel plays the click itself as it closes.
-  sheet.close.SetSfx({});
   sheet.close.OnClick.Listen(panel, [&panel](core::ButtonID) { panel.ClickClose(); });
   return panel;
 }

@@ -26,23 +26,12 @@ constexpr Color kHollowRim = kit::kInk.WithAlpha(0.16f);
 constexpr Color kHint = kit::kInk.WithAlpha(0.22f);
 
 Node& AddFilledFrame(Node& square) {
-  Node& frame = square.AddChild("Filled");
-  frame.Rect().Fill();
-  frame.AddChild("Rim").Add<Image>("ui/panel", kit::kChosenCardRim);
-  Node& face = frame.AddChild("Face");
-  face.Rect().Fill(Insets::All(kRim));
-  face.Add<Image>("ui/panel", kit::kChosenCard);
-  return frame;
+  return kit::AddCard(square, "Filled", kit::kChosenCardRim, kit::kChosenCard, kRim);
 }
 
 Node& AddEmptyPlace(Node& square, float side, const std::string& icon) {
-  Node& empty = square.AddChild("Empty");
-  empty.Rect().Fill();
-  empty.AddChild("Rim").Add<Image>("ui/panel", kHollowRim);
-  Node& face = empty.AddChild("Face");
-  face.Rect().Fill(Insets::All(kRim));
-  face.Add<Image>("ui/panel", kit::kCream);
-  face.AddChild("Hollow").Add<Image>("ui/panel", kHollow);
+  Node& empty = kit::AddCard(square, "Empty", kHollowRim, kit::kCream, kRim);
+  empty.Find("Face")->AddChild("Hollow").Add<Image>("ui/panel", kHollow);
   Node& hint = AddAt(empty, "Hint", anchor::kCenter, {0, 0}, Vec2(side * kEmptyIconShare));
   hint.Add<Image>(icon, kHint).keepsAspect = true;
   return empty;

@@ -65,16 +65,6 @@ struct Prize {
   Particles& burst;
 };
 
-Node& AddCard(Node& parent, std::string name, Color face, Color rim) {
-  Node& card = parent.AddChild(std::move(name));
-  card.Rect().Fill();
-  card.AddChild("Rim").Add<Image>("ui/panel", rim);
-  Node& inner = card.AddChild("Face");
-  inner.Rect().Fill(Insets::All(8));
-  inner.Add<Image>("ui/panel", face);
-  return card;
-}
-
 // The claim, in the colour of what is had; pale behind a veil while a place is still empty.
 core::ButtonExtended& AddClaimButton(Node& prize) {
   Node& node = AddAt(prize, "Claim", anchor::kBottom, {0, kClaimFoot}, kClaimSize);
@@ -111,8 +101,8 @@ Prize AddPrize(Node& body) {
   Node& prize = body.AddChild("Prize");
   prize.Rect().SetAnchors({{0, 0}, {0, 1}}).SetPivot(anchor::kLeft);
   prize.Rect().SetMargins({.right = -kPrizeWidth, .bottom = kBodyFoot});
-  AddCard(prize, "Card", kit::kCream, kit::kCardRim);
-  Node& warm = AddCard(prize, "Available", kWarmCard, kit::kSun);
+  kit::AddCard(prize, "Card", kit::kCardRim, kit::kCream);
+  Node& warm = kit::AddCard(prize, "Available", kit::kSun, kWarmCard);
 
   // The room's picture in the rays, which turn behind it while it can be claimed.
   Node& showcase = AddAt(prize, "Showcase", anchor::kTop, {0, -kPreviewTop}, kPreviewSize);
@@ -209,8 +199,6 @@ RewardPanel& BuildRewardPanel(Node& parent, const meta::TowerData& tower) {
                                                 .buttonClaimed = prize.claimed,
                                                 .claimBurst = prize.burst,
                                             });
-  // The panel plays the close's click itself.
-  sheet.close.SetSfx({});
   sheet.close.OnClick.Listen(panel, [&panel](core::ButtonID) { panel.OnCloseClick(); });
   prize.claim.OnClick.Listen(panel, [&panel](core::ButtonID) { panel.OnClickClaimTheme(); });
   return panel;
