@@ -3,6 +3,7 @@
 #include "app/managers.h"
 #include "app/splash_scene.h"
 #include "core/popups/popup_manager.h"
+#include "devtools/developer_tools.h"
 #include "engine/base/per_run.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/canvas.h"
@@ -121,7 +122,8 @@ MenuScreens BuildMenuScreens(Node& root, const gameplay::GameplayWorld& world) {
     if (fileBrowser) fileBrowser->Show();
   };
 
-  screens::SettingsScreen& settingsScreen = screens::BuildSettingsScreen(root);
+  screens::SettingsScreen& settingsScreen =
+      screens::BuildSettingsScreen(root, devtools::BuildDeveloperTools(root));
   const Ref<screens::SettingsScreen> settings = settingsScreen;
   screens.settings = [settings](Callback onClosed) {
     if (settings) settings->ShowAdsSettingScreen(std::move(onClosed));

@@ -78,7 +78,7 @@ void BuildSettings(Node& root, const Look& look, LocalizedLanguage language) {
   managers.Add<core::StatesManager>();
   services::BuildLocalizationManager(managers);
 
-  SettingsScreen& screen = screens::BuildSettingsScreen(root);
+  SettingsScreen& screen = screens::BuildSettingsScreen(root, {});
   root.Add<Opener>([&screen, view = look.view] { Open(screen, view); });
 }
 

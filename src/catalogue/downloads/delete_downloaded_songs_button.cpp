@@ -9,7 +9,7 @@ void DeleteAllDownloadedSongsButton::DeleteDownloadedSongs() {
 }
 
 void DeleteAllDownloadedSongsButton::OnActivate() {
-  Follow(button_.OnClick, [] { DeleteDownloadedSongs(); });
+  Follow(button_.OnClick, [](core::ButtonID) { DeleteDownloadedSongs(); });
 }
 
 }  // namespace purrlo::catalogue

@@ -22,7 +22,8 @@ constexpr Insets kTextMargins{.left = 28, .top = 10, .right = 28, .bottom = 22};
 
 std::string NameFor(const ButtonLook& look) {
   if (look.id != core::ButtonID::None) return std::string(NameOf(look.id));
-  return look.name.empty() ? look.textKey : look.name;
+  if (!look.name.empty()) return look.name;
+  return look.textKey.empty() ? look.text : look.textKey;
 }
 
 TextStyle TextFor(Tone tone) {
@@ -77,12 +78,13 @@ Color ColorOf(Tone tone) {
 core::ButtonExtended& AddButton(Node& parent, const ButtonLook& look) {
   Node& node = AddFace(parent, look);
 
-  const bool hasText = !look.textKey.empty();
+  const bool hasText = !look.textKey.empty() || !look.text.empty();
   if (!look.icon.empty()) AddIcon(node, look.icon, hasText, look.tone);
   if (hasText) {
     Insets margins = kTextMargins;
     if (!look.icon.empty()) margins.left += kIconSize + 8;
-    AddText(node, look.textKey, TextFor(look.tone), margins);
+    services::LocalizedText& text = AddText(node, look.textKey, TextFor(look.tone), margins);
+    if (look.textKey.empty()) text.SetTextLocalized(look.text);
   }
   return AddBehaviour(node, look);
 }

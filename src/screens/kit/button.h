@@ -13,6 +13,8 @@ struct ButtonLook {
   // The node's name when the button has no id of its own, for scripts and tests.
   std::string name;
   std::string textKey;
+  // A text that stands as it is, never translated: the developer tools' words.
+  std::string text;
   // A sprite shown to the left of the text, or alone.
   std::string icon;
   Tone tone = Tone::Go;

@@ -83,6 +83,17 @@ core::ButtonExtended& AddCardButton(Node& grid, std::string name, std::string te
                                .size = kCardButton});
 }
 
+void AddToolButton(Node& grid, const DeveloperTool& tool) {
+  core::ButtonExtended& button = kit::AddButton(grid, {.name = tool.name,
+                                                       .text = tool.text,
+                                                       .icon = tool.icon,
+                                                       .tone = tool.tone,
+                                                       .size = kCardButton});
+  button.OnClick.Listen(button, [open = tool.open](core::ButtonID) {
+    if (open) open();
+  });
+}
+
 struct Foot {
   core::AnimatedUI& element;
   core::AnimatedUI& resetSettings;
@@ -122,7 +133,7 @@ void Bind(core::ButtonExtended& button, SettingsScreen& screen, Action action) {
 
 }  // namespace
 
-SettingsScreen& BuildSettingsScreen(Node& root) {
+SettingsScreen& BuildSettingsScreen(Node& root, const std::vector<DeveloperTool>& tools) {
   Node& canvas = kit::AddMenuScreenCanvas(root, "SettingsCanvas");
   kit::MenuFrameParts frame =
       kit::AddMenuFrame(canvas, "SettingsScreen",
@@ -149,16 +160,19 @@ SettingsScreen& BuildSettingsScreen(Node& root) {
       AddCardButton(general, "About", "setting_about", "settings/info", Tone::Quiet);
 
   const bool hasAnimationScene = Scenes::IsRegistered(kAnimationScene);
-  Node& tools = AddButtonCard(list.column, "DeveloperButtons", hasAnimationScene ? 3 : 2,
-                              "setting_developer_tools");
-  tools.Parent()->Add<SettingItem>(AdvancedVisibility::ShowOnAdvanced);
+  const int ownTools = hasAnimationScene ? 3 : 2;
+  Node& toolCard =
+      AddButtonCard(list.column, "DeveloperButtons", ownTools + static_cast<int>(tools.size()),
+                    "setting_developer_tools");
+  toolCard.Parent()->Add<SettingItem>(AdvancedVisibility::ShowOnAdvanced);
   auto& soundTestButton =
-      AddCardButton(tools, "SoundTest", "setting_sound_test", "ui/music", Tone::Navigation);
+      AddCardButton(toolCard, "SoundTest", "setting_sound_test", "ui/music", Tone::Navigation);
   auto& clearData =
-      AddCardButton(tools, "ClearData", "setting_clear_data", "settings/trash", Tone::Warning);
+      AddCardButton(toolCard, "ClearData", "setting_clear_data", "settings/trash", Tone::Warning);
   auto& animationTest =
-      AddCardButton(tools, "AnimationTest", "setting_animation_test", "settings/film", Tone::Go);
+      AddCardButton(toolCard, "AnimationTest", "setting_animation_test", "settings/film", Tone::Go);
   animationTest.GetNode().SetActive(hasAnimationScene);
+  for (const DeveloperTool& tool : tools) AddToolButton(toolCard, tool);
   const DeveloperRows developer = BuildDeveloperRows(list.column);
 
   std::vector<core::AnimatedUI*> animations = frame.animations;

@@ -25,6 +25,8 @@
 namespace purrlo::test {
 namespace {
 
+const std::vector<screens::DeveloperTool> kNoTools;
+
 using core::SettingManager;
 using core::SettingName;
 using screens::SettingsScreen;
@@ -49,7 +51,7 @@ class SettingsScreenTest : public SongWindows {
   // As the scene starts: the screen made, and hidden.
   SettingsScreen& Build() {
     if (screen != nullptr) screen->GetNode().Parent()->Destroy();
-    screen = &Spawn(screens::BuildSettingsScreen, Scenes::Current());
+    screen = &Spawn(screens::BuildSettingsScreen, Scenes::Current(), kNoTools);
     screen->GetNode().SetActive(false);
     engine.Step();
     return *screen;
@@ -230,7 +232,7 @@ TEST(SettingsScreenOnAWideScreen, KeepsItsListAsWideAsTheDesignScreenInTheMiddle
   EngineSetup setup;
   setup.device.SetScreen({768, 1024});
   TestEngine engine(std::move(setup));
-  SettingsScreen& screen = Spawn(screens::BuildSettingsScreen, Scenes::Current());
+  SettingsScreen& screen = Spawn(screens::BuildSettingsScreen, Scenes::Current(), kNoTools);
   const Stack& list = *screen.GetNode().Find("List")->Find("Content")->Get<Stack>();
   // The canvas is 1440 wide; the list has its own margin of 40 on each side besides.
   EXPECT_FLOAT_EQ(list.options.padding.left, 40 + 180);
