@@ -9,6 +9,7 @@
 #include "core/states/states_manager.h"
 #include "driver/arguments.h"
 #include "driver/auto_player.h"
+#include "driver/member_poke.h"
 #include "driver/play_report.h"
 #include "driver/play_stats.h"
 #include "driver/preference_json.h"
@@ -187,6 +188,15 @@ void SendLink(Call& call) {
   call.game.Step();
 }
 
+void Poke(Call& call) {
+  call.game.Launch();
+  const std::string component = call.arguments.Word();
+  const std::string member = call.arguments.Word();
+  const Json value = Json::parse(call.arguments.Rest(), nullptr, /*allow_exceptions=*/false);
+  if (value.is_discarded()) throw Refusal("the value is not JSON");
+  PokeMember(component, member, value);
+}
+
 struct Command {
   std::string_view name;
   void (*run)(Call&);
@@ -214,6 +224,7 @@ constexpr Command kCommands[] = {
     {"startlink", [](Call& call) { call.answer["link"] = Links::StartLink(); }},
     {"pref", [](Call& call) { call.answer["value"] = PreferenceAsJson(call.arguments.Word()); }},
     {"set", SetPreference},
+    {"poke", Poke},
     {"state", ReportState},
     {"ui", ReportUi},
     {"stats", ReportStats},

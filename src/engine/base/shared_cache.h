@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace purrlo::engine {
 
@@ -20,6 +21,15 @@ class SharedCache {
       known = asset;
     }
     return asset;
+  }
+
+  // Every asset that someone still holds, in the order of their names.
+  std::vector<std::shared_ptr<const Asset>> Held() const {
+    std::vector<std::shared_ptr<const Asset>> held;
+    for (const auto& [name, known] : assets_) {
+      if (std::shared_ptr<const Asset> asset = known.lock()) held.push_back(std::move(asset));
+    }
+    return held;
   }
 
   bool Holds(std::string_view name) const {

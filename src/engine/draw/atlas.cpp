@@ -45,6 +45,17 @@ bool Atlas::IsLoaded(std::string_view name) {
   return atlases->Holds(name);
 }
 
+std::vector<std::shared_ptr<const Atlas>> Atlas::LoadedAtlases() {
+  return atlases->Held();
+}
+
+std::vector<std::string> Atlas::Ids() const {
+  std::vector<std::string> ids;
+  ids.reserve(entries_.size());
+  for (const auto& [id, entry] : entries_) ids.push_back(id);
+  return ids;
+}
+
 Atlas::Atlas(std::string_view name) : file_("art/" + std::string(name)) {
   Resources::ReadJson(file_ + ".json", [&](const Json& json) {
     for (const auto& [id, sprite] : json.at("sprites").items()) {

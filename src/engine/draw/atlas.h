@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/draw/texture.h"
@@ -36,10 +37,14 @@ class Atlas final : public Texture {
   // By the name of the sheet, such as "food/donut". Throws AssetError.
   static std::shared_ptr<const Atlas> Load(std::string_view name);
   static bool IsLoaded(std::string_view name);
+  // The sheets that something holds now.
+  static std::vector<std::shared_ptr<const Atlas>> LoadedAtlases();
 
   explicit Atlas(std::string_view name);
 
   const Entry* Find(std::string_view id) const;
+  // The ids of its sprites, in order.
+  std::vector<std::string> Ids() const;
 
   int Version() const override;
   std::shared_ptr<const Pixels> FetchPixels() const override;

@@ -34,6 +34,20 @@ class SettingsStory : public testing::Test {
     ASSERT_TRUE(game.WaitFor(core::GameState::ActionPhase, 10)) << NameOf(game.State());
   }
 
+  // Rolls the list on until a control of that name can be tapped, and taps it once the list has
+  // come to rest, as a touch on a moving list only stops it; false when the list ends first.
+  bool ScrollToAndTap(std::string_view name) {
+    constexpr int kMostNotches = 60;
+    constexpr Vec2 kMiddle{270, 480};
+    for (int notch = 0; notch < kMostNotches && !game.IsTappable(name); ++notch) {
+      game.Wheel(kMiddle, -1);
+      game.Wait(kTransitionSeconds);
+    }
+    if (!game.IsTappable(name)) return false;
+    game.Tap(name);
+    return true;
+  }
+
   // A tap on the slider of that name, at that share of its track from the left.
   void Slide(std::string_view name, float share) {
     const Box track = Scenes::Current().Find(name)->Find("Track")->Rect().OnScreen();
