@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "catalogue/scores_manager.h"
-#include "core/game_system.h"
 #include "core/popups/popup_manager.h"
 #include "core/records/currency_locations.h"
 #include "core/settings/setting_name.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/log.h"
+#include "engine/base/log.h"
 #include "engine/storage/preferences.h"
 #include "meta/daily_reward/daily_reward_manager.h"
 #include "meta/shop/shop_manager.h"
@@ -40,8 +41,7 @@ void DailyRewardResetButton::OnResetDailyRewardDataBtnClicked() {
   if (manager == nullptr || !Preferences::Has(DailyRewardManager::kNextUnlockKey)) return;
   const std::string before = NextUnlockText();
   manager->BackOnnDayUnLockDailyReward();
-  core::GameSystem::Log("Next unlock was " + before + ", is " + NextUnlockText(),
-                        core::LogLevel::Debug);
+  engine::Log::Info("Next unlock was {}, is {}", before, NextUnlockText());
   Notice("+1 day succeed");
 }
 
