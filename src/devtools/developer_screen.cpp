@@ -5,22 +5,14 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/stack.h"
 #include "screens/kit/button.h"
+#include "screens/kit/button_card.h"
 #include "screens/kit/placing.h"
 #include "screens/kit/shapes.h"
 #include "screens/kit/text.h"
 
 namespace purrlo::devtools {
-namespace {
 
 namespace kit = screens::kit;
-
-// Design pixels, as the settings screen's cards have them.
-constexpr float kCardPadding = 36;
-constexpr Vec2 kCardButton{430, kit::kButtonHeight};
-constexpr float kCardButtonGap = 28;
-constexpr float kCardTitleHeight = 88;
-
-}  // namespace
 
 DeveloperScreenParts AddDeveloperScreen(Node& root, std::string name, const std::string& title) {
   Node& canvas = AddCanvas(root, name + "Canvas", kDeveloperSorting);
@@ -40,32 +32,17 @@ DeveloperScreenParts AddDeveloperScreen(Node& root, std::string name, const std:
 }
 
 Node& AddButtonCard(Node& column, std::string name, int buttons, const std::string& title) {
-  const int rows = (buttons + 1) / 2;
-  const float gridHeight = rows * kCardButton.y + (rows - 1) * kCardButtonGap;
-  const float titleHeight = title.empty() ? 0 : kCardTitleHeight;
-  Node& card = kit::AddRow(column, std::move(name), gridHeight + titleHeight + 2 * kCardPadding);
-  kit::Outlined(card, "ui/panel", kit::kPaper);
-  if (!title.empty()) {
-    Node& caption = card.AddChild("Title");
-    caption.Rect()
-        .SetAnchors({anchor::kTopLeft, anchor::kTopRight})
-        .SetMargins({.left = kCardPadding,
-                     .top = kCardPadding / 2,
-                     .right = kCardPadding,
-                     .bottom = -(kCardPadding / 2 + titleHeight)});
-    AddPlainText(caption, title, kit::SoftOnPaper(kit::kBodyText));
-  }
-  Node& grid = card.AddChild("Grid");
-  grid.Rect().Fill({.top = kCardPadding + titleHeight, .bottom = kCardPadding});
-  grid.Add<Grid>(
-      Grid::Options{.columns = 2, .cellSize = kCardButton, .spacing = Vec2(kCardButtonGap)});
-  return grid;
+  const kit::ButtonCard card = kit::AddButtonCard(column, std::move(name), buttons, !title.empty());
+  if (card.title != nullptr) AddPlainText(*card.title, title, kit::SoftOnPaper(kit::kBodyText));
+  return card.grid;
 }
 
 core::ButtonExtended& AddCardButton(Node& card, std::string name, std::string text,
                                     kit::Tone tone) {
-  return kit::AddButton(
-      card, {.name = std::move(name), .text = std::move(text), .tone = tone, .size = kCardButton});
+  return kit::AddButton(card, {.name = std::move(name),
+                               .text = std::move(text),
+                               .tone = tone,
+                               .size = kit::kCardButtonSize});
 }
 
 services::LocalizedText& AddPlainText(Node& parent, const std::string& text, const TextStyle& style,

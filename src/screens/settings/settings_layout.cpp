@@ -9,6 +9,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/stack.h"
 #include "screens/kit/button.h"
+#include "screens/kit/button_card.h"
 #include "screens/kit/look.h"
 #include "screens/kit/menu_frame.h"
 #include "screens/kit/menu_screen_canvas.h"
@@ -32,10 +33,6 @@ constexpr const char* kAnimationScene = "Animation Testing";
 // Design pixels.
 constexpr float kListSpacing = kit::kMenuGap;
 constexpr float kFootHeight = 190;
-constexpr float kCardPadding = 36;
-constexpr Vec2 kCardButton{430, kit::kButtonHeight};
-constexpr float kCardButtonGap = 28;
-constexpr float kCardTitleHeight = 88;
 constexpr Vec2 kResetButton{640, kit::kButtonHeight};
 
 // The cards keep to the frame's sides, and on a wider screen to the column that the screen widens
@@ -52,26 +49,10 @@ SettingsView BuildList(Node& views) {
 
 // A card of buttons in two columns, under a title where it has one.
 Node& AddButtonCard(Node& content, std::string name, int buttons, const char* titleKey = nullptr) {
-  const int rows = (buttons + 1) / 2;
-  const float gridHeight = rows * kCardButton.y + (rows - 1) * kCardButtonGap;
-  const float titleHeight = titleKey != nullptr ? kCardTitleHeight : 0;
-  Node& card = kit::AddRow(content, std::move(name), gridHeight + titleHeight + 2 * kCardPadding);
-  kit::Outlined(card, "ui/panel", kit::kPaper);
-  if (titleKey != nullptr) {
-    Node& title = card.AddChild("Title");
-    title.Rect()
-        .SetAnchors({anchor::kTopLeft, anchor::kTopRight})
-        .SetMargins({.left = kCardPadding,
-                     .top = kCardPadding / 2,
-                     .right = kCardPadding,
-                     .bottom = -(kCardPadding / 2 + titleHeight)});
-    kit::AddText(title, titleKey, kit::SoftOnPaper(kit::kBodyText));
-  }
-  Node& grid = card.AddChild("Grid");
-  grid.Rect().Fill({.top = kCardPadding + titleHeight, .bottom = kCardPadding});
-  grid.Add<Grid>(
-      Grid::Options{.columns = 2, .cellSize = kCardButton, .spacing = Vec2(kCardButtonGap)});
-  return grid;
+  const kit::ButtonCard card =
+      kit::AddButtonCard(content, std::move(name), buttons, titleKey != nullptr);
+  if (card.title != nullptr) kit::AddText(*card.title, titleKey, kit::SoftOnPaper(kit::kBodyText));
+  return card.grid;
 }
 
 core::ButtonExtended& AddCardButton(Node& grid, std::string name, std::string textKey,
@@ -80,7 +61,7 @@ core::ButtonExtended& AddCardButton(Node& grid, std::string name, std::string te
                                .textKey = std::move(textKey),
                                .icon = std::move(icon),
                                .tone = tone,
-                               .size = kCardButton});
+                               .size = kit::kCardButtonSize});
 }
 
 void AddToolButton(Node& grid, const DeveloperTool& tool) {
@@ -88,7 +69,7 @@ void AddToolButton(Node& grid, const DeveloperTool& tool) {
                                                        .text = tool.text,
                                                        .icon = tool.icon,
                                                        .tone = tool.tone,
-                                                       .size = kCardButton});
+                                                       .size = kit::kCardButtonSize});
   button.OnClick.Listen(button, [open = tool.open](core::ButtonID) {
     if (open) open();
   });
