@@ -1,5 +1,8 @@
 #include "devtools/tools_screen_layout.h"
 
+#include <span>
+#include <string>
+
 #include "catalogue/downloads/delete_downloaded_songs_button.h"
 #include "core/lifecycle/lag_simulator.h"
 #include "core/popups/popup_manager.h"
@@ -21,28 +24,33 @@ constexpr float kRowPadding = 40;
 
 using Handler = void (DailyRewardResetButton::*)();
 
-void Bind(core::ButtonBase& button, DailyRewardResetButton& resets, Handler handler) {
-  button.OnClick.Listen(resets, [&resets, handler](core::ButtonID) { (resets.*handler)(); });
-}
+struct Reset {
+  const char* name;
+  const char* text;
+  Tone tone;
+  Handler handler;
+};
 
-void BuildDailyRewardCard(Node& column, DailyRewardResetButton& resets) {
-  Node& card = AddButtonCard(column, "DailyRewardResets", 3, "Daily reward");
-  Bind(AddCardButton(card, "NextDay", "+1 day", Tone::Go), resets,
-       &DailyRewardResetButton::OnResetDailyRewardDataBtnClicked);
-  Bind(AddCardButton(card, "NextWeek", "+1 week", Tone::Go), resets,
-       &DailyRewardResetButton::PLus1Loop);
-  Bind(AddCardButton(card, "ClearDailyReward", "Clear", Tone::Warning), resets,
-       &DailyRewardResetButton::ClearDailyReward);
-}
+constexpr Reset kDailyRewardResets[] = {
+    {"NextDay", "+1 day", Tone::Go, &DailyRewardResetButton::OnResetDailyRewardDataBtnClicked},
+    {"NextWeek", "+1 week", Tone::Go, &DailyRewardResetButton::PLus1Loop},
+    {"ClearDailyReward", "Clear", Tone::Warning, &DailyRewardResetButton::ClearDailyReward},
+};
 
-void BuildPlayerCard(Node& column, DailyRewardResetButton& resets) {
-  Node& card = AddButtonCard(column, "PlayerResets", 3, "Player");
-  Bind(AddCardButton(card, "AddStars", "+10 stars", Tone::Coins), resets,
-       &DailyRewardResetButton::AddStar);
-  Bind(AddCardButton(card, "AddCoins", "+10000 coins", Tone::Coins), resets,
-       &DailyRewardResetButton::AddCoin);
-  Bind(AddCardButton(card, "ClearAllData", "Clear all", Tone::Warning), resets,
-       &DailyRewardResetButton::ClearData);
+constexpr Reset kPlayerResets[] = {
+    {"AddStars", "+10 stars", Tone::Coins, &DailyRewardResetButton::AddStar},
+    {"AddCoins", "+10000 coins", Tone::Coins, &DailyRewardResetButton::AddCoin},
+    {"ClearAllData", "Clear all", Tone::Warning, &DailyRewardResetButton::ClearData},
+};
+
+void BuildResetCard(Node& column, std::string name, const std::string& title,
+                    std::span<const Reset> resets, DailyRewardResetButton& handlers) {
+  Node& card = AddButtonCard(column, std::move(name), static_cast<int>(resets.size()), title);
+  for (const Reset& reset : resets) {
+    core::ButtonBase& button = AddCardButton(card, reset.name, reset.text, reset.tone);
+    button.OnClick.Listen(
+        handlers, [&handlers, handler = reset.handler](core::ButtonID) { (handlers.*handler)(); });
+  }
 }
 
 void BuildBannerAndLanguageCard(Node& column) {
@@ -83,8 +91,8 @@ void BuildSongsCard(Node& column) {
 DeveloperScreen& BuildToolsScreen(Node& root) {
   DeveloperScreenParts parts = AddDeveloperScreen(root, "ToolsScreen", "Tools");
   auto& resets = parts.column.Add<DailyRewardResetButton>();
-  BuildDailyRewardCard(parts.column, resets);
-  BuildPlayerCard(parts.column, resets);
+  BuildResetCard(parts.column, "DailyRewardResets", "Daily reward", kDailyRewardResets, resets);
+  BuildResetCard(parts.column, "PlayerResets", "Player", kPlayerResets, resets);
   BuildBannerAndLanguageCard(parts.column);
   BuildLagRow(parts.column);
   BuildSongsCard(parts.column);
