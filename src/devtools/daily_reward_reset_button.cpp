@@ -11,10 +11,9 @@
 #include "core/sound/sound_manager.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
-#include "engine/base/log.h"
 #include "engine/storage/preferences.h"
+#include "meta/daily_reward/daily_reward_economy.h"
 #include "meta/daily_reward/daily_reward_manager.h"
-#include "meta/shop/shop_manager.h"
 #include "meta/wallet/currency_manager.h"
 #include "services/survey/survey_manager.h"
 
@@ -24,23 +23,21 @@ namespace {
 using meta::DailyRewardManager;
 
 constexpr const char* kNoticeTitle = "Notice";
-constexpr const char* kDefaultNextUnlock = "01/01/2023";
 
 void Notice(const std::string& message) {
   core::PopupManager::ShowNoticeWithoutTranslation(kNoticeTitle, message);
 }
 
 std::string NextUnlockText() {
-  return Preferences::GetString(DailyRewardManager::kNextUnlockKey, kDefaultNextUnlock);
+  return Preferences::GetString(DailyRewardManager::kNextUnlockKey);
 }
 
 }  // namespace
 
 void DailyRewardResetButton::OnResetDailyRewardDataBtnClicked() {
   DailyRewardManager* manager = DailyRewardManager::Instance();
-  if (manager == nullptr || !Preferences::Has(DailyRewardManager::kNextUnlockKey)) return;
   const std::string before = NextUnlockText();
-  manager->BackOnnDayUnLockDailyReward();
+  if (manager == nullptr || !manager->BackOnnDayUnLockDailyReward()) return;
   engine::Log::Info("Next unlock was {}, is {}", before, NextUnlockText());
   Notice("+1 day succeed");
 }
@@ -52,10 +49,11 @@ void DailyRewardResetButton::ClearDailyReward() {
 
 void DailyRewardResetButton::PLus1Loop() {
   const int week = Preferences::GetInt(DailyRewardManager::kWeekKey);
-  const std::vector<meta::CharacterData*> cats = meta::ShopManager::GetDailyRewardCharacters();
+  meta::DailyRewardEconomy& economy = meta::DailyRewardEconomy::Current();
+  const std::vector<std::string> cats = economy.DailyRewardCats();
   if (week >= 0 && week < static_cast<int>(cats.size())) {
-    const meta::CharacterData& cat = *cats[static_cast<std::size_t>(week)];
-    if (!meta::ShopManager::IsItemUnlockedInData(cat)) meta::ShopManager::UnlockItem(cat, true);
+    const std::string& cat = cats[static_cast<std::size_t>(week)];
+    if (!economy.IsOwned(cat)) economy.UnlockCat(cat);
   }
   Preferences::SetInt(DailyRewardManager::kWeekKey,
                       std::min(week + 1, DailyRewardManager::kLastWeek));

@@ -44,7 +44,7 @@ class DeveloperScreen : public Component, public core::IBackPressListener {
       : animations_(std::move(animations)) {}
 
   void Show();
-  virtual void Hide();
+  void Hide();
   bool OnBackPress() override;
 
  protected:

@@ -21,17 +21,25 @@ const ExposedType* MemberRegistry::Find(std::type_index type) const {
   return found != byType_.end() ? found->second : nullptr;
 }
 
-const ExposedType* MemberRegistry::FindByName(std::string_view name) const {
-  const auto found = std::ranges::find(types_, name, [](const auto& type) { return type->name; });
-  return found != types_.end() ? found->get() : nullptr;
-}
-
 const ExposedType* MemberRegistry::TypeOf(const Component& component) const {
   return Find(std::type_index(typeid(component)));
 }
 
-Exposed MemberRegistry::Expose(Component& component) const {
+Exposed MemberRegistry::View(Component& component) const {
   return {&component, TypeOf(component)};
+}
+
+Component* MemberRegistry::FindComponent(const Node& node, std::string_view typeName) const {
+  for (Component* component : node.GetAll<Component>()) {
+    const ExposedType* type = TypeOf(*component);
+    if (type != nullptr && type->name == typeName) return component;
+  }
+  return nullptr;
+}
+
+std::string MemberRegistry::TypeNameOf(const Component& component) const {
+  const ExposedType* type = TypeOf(component);
+  return type != nullptr ? type->name : "Component";
 }
 
 namespace {

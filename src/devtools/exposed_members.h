@@ -118,10 +118,13 @@ class MemberRegistry {
     return Find(std::type_index(typeid(T)));
   }
   const ExposedType* Find(std::type_index type) const;
-  const ExposedType* FindByName(std::string_view name) const;
   // By what the component is, not by what it is seen as.
   const ExposedType* TypeOf(const Component& component) const;
-  Exposed Expose(Component& component) const;
+  Exposed View(Component& component) const;
+  // The component of `node` whose exposed type has that name; null when it has none.
+  Component* FindComponent(const Node& node, std::string_view typeName) const;
+  // The name of the component's type, or "Component" for one that offers nothing.
+  std::string TypeNameOf(const Component& component) const;
 
   struct AssetKind {
     std::string typeName;
@@ -145,9 +148,17 @@ const MemberRegistry& GameMembers();
 
 namespace exposure {
 
+// The value as a member of type M takes it: the same, a number of another type, or a found
+// component of M's kind; none when it is not one of those.
 template <typename M>
 std::optional<M> Convert(const std::any& value) {
   if (const M* same = std::any_cast<M>(&value)) return *same;
+  if constexpr (std::is_pointer_v<M> && std::derived_from<std::remove_pointer_t<M>, Component>) {
+    if (Component* const* component = std::any_cast<Component*>(&value)) {
+      M found = dynamic_cast<M>(*component);
+      if (found != nullptr || *component == nullptr) return found;
+    }
+  }
   if constexpr (std::is_arithmetic_v<M>) {
     if (const auto* number = std::any_cast<double>(&value)) return static_cast<M>(*number);
     if (const auto* number = std::any_cast<float>(&value)) return static_cast<M>(*number);
@@ -157,12 +168,18 @@ std::optional<M> Convert(const std::any& value) {
   return std::nullopt;
 }
 
+// No value empties a member.
+template <typename M>
+std::optional<M> ConvertOrEmpty(const std::any& value) {
+  return value.has_value() ? Convert<M>(value) : std::optional<M>(M{});
+}
+
 template <typename M>
 std::string Describe(const M& value) {
   if constexpr (std::is_same_v<M, Node*>) {
     return value != nullptr ? value->Name() : "null";
   } else if constexpr (std::is_pointer_v<M>) {
-    return value != nullptr ? "component" : "null";
+    return value != nullptr ? "a component of " + value->GetNode().Name() : "null";
   } else if constexpr (requires { value.Name(); }) {
     return std::string(value.Name());
   } else if constexpr (fmt::is_formattable<M>::value) {
@@ -207,19 +224,8 @@ TypeExposure<T>& TypeExposure<T>::Field(std::string name, M T::*field) {
   ExposedMember member = Holding<M>(std::move(name), MemberKind::Field);
   member.read = [field](void* owner) { return std::any(static_cast<T*>(owner)->*field); };
   member.write = [field](void* owner, const std::any& value) {
-    M& place = static_cast<T*>(owner)->*field;
-    if (!value.has_value()) {
-      place = M{};
-      return true;
-    }
-    if constexpr (std::is_pointer_v<M> && !std::is_same_v<M, Node*>) {
-      if (Component* const* component = std::any_cast<Component*>(&value)) {
-        place = dynamic_cast<M>(*component);
-        return place != nullptr || *component == nullptr;
-      }
-    }
-    const std::optional<M> converted = exposure::Convert<M>(value);
-    if (converted) place = *converted;
+    const std::optional<M> converted = exposure::ConvertOrEmpty<M>(value);
+    if (converted) static_cast<T*>(owner)->*field = *converted;
     return converted.has_value();
   };
   type_.members.push_back(std::move(member));
@@ -232,8 +238,7 @@ TypeExposure<T>& TypeExposure<T>::Property(std::string name, Get get, Set set) {
   ExposedMember member = Holding<M>(std::move(name), MemberKind::Property);
   member.read = [get](void* owner) { return std::any(M(get(*static_cast<T*>(owner)))); };
   member.write = [set](void* owner, const std::any& value) {
-    const std::optional<M> converted =
-        value.has_value() ? exposure::Convert<M>(value) : std::optional<M>(M{});
+    const std::optional<M> converted = exposure::ConvertOrEmpty<M>(value);
     if (converted) set(*static_cast<T*>(owner), *converted);
     return converted.has_value();
   };

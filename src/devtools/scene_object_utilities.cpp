@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/game_system.h"
 #include "engine/scene/scenes.h"
 
 namespace purrlo::devtools {
@@ -34,9 +35,15 @@ std::string SceneObjectUtilities::BuildPathFromSceneObject(const Node& node, std
 
 std::string SceneObjectUtilities::BuildPathFromObject(const Component& component, std::string path,
                                                       const MemberRegistry& registry) {
-  const ExposedType* type = registry.TypeOf(component);
-  const std::string typeName = type != nullptr ? type->name : "Component";
-  return BuildPathFromSceneObject(component.GetNode(), "/" + typeName + path);
+  return BuildPathFromSceneObject(component.GetNode(), std::move(path)) + "/" +
+         registry.TypeNameOf(component);
+}
+
+void SceneObjectUtilities::WarnNoPath() {
+  core::GameSystem::Log(
+      "The object is neither a scene object nor a component: no path can be built, and it will be "
+      "indexed by name and type",
+      core::LogLevel::Warning);
 }
 
 // Paths start at the tree's root, which holds the current scene and the kept objects.

@@ -59,11 +59,11 @@ void BuildBannerAndLanguageCard(Node& column) {
       .showBannerBtn = AddCardButton(card, "ShowBanner", "Show banner", Tone::Navigation),
       .hideBannerBtn = AddCardButton(card, "HideBanner", "Hide banner", Tone::Navigation),
       .eng = AddCardButton(card, "English", "English", Tone::Quiet),
-      .vi = AddCardButton(card, "Vietnamese", "Tiếng Việt", Tone::Quiet),
+      .vi = AddCardButton(card, "Vietnamese", "Vietnamese", Tone::Quiet),
   });
 }
 
-// The stutter is the developer's alone: it is kept nowhere, and ends with the run.
+// The stutter is the developer's alone: it is kept nowhere, and ends with the scene.
 void BuildLagRow(Node& column) {
   Node& row = kit::AddRow(column, "LagRow", kSwitchRowHeight);
   kit::Outlined(row, "ui/panel", kit::kPaper);
@@ -80,9 +80,13 @@ void BuildLagRow(Node& column) {
 void BuildSongsCard(Node& column) {
   Node& card = AddButtonCard(column, "Songs", 1, "Downloaded songs");
   core::ButtonBase& button = AddCardButton(card, "DeleteSongs", "Delete all", Tone::Warning);
-  button.GetNode().Add<catalogue::DeleteAllDownloadedSongsButton>(button);
-  button.OnClick.Listen(button, [](core::ButtonID) {
-    core::PopupManager::ShowNoticeWithoutTranslation("Notice", "Downloaded songs deleted");
+  button.GetNode().Add<catalogue::DeleteAllDownloadedSongsButton>(button, [](bool deleted) {
+    if (deleted) {
+      core::PopupManager::ShowNoticeWithoutTranslation("Notice", "Downloaded songs deleted");
+    } else {
+      core::PopupManager::ShowErrorWithoutTranslation("Error",
+                                                      "Some downloaded songs could not be deleted");
+    }
   });
 }
 

@@ -39,6 +39,8 @@ ValueReference::ValueReference(const ExposedMember* memberInfo, Component& refer
     : memberInfo(memberInfo),
       referenceComponent(referenceObject),
       referencePath_(SceneObjectUtilities::BuildPathFromSceneObject(referenceObject.GetNode(), "")),
+      referenceType_(typeid(referenceObject)),
+      referenceName_(referenceObject.GetNode().Name() + "/" + registry.TypeNameOf(referenceObject)),
       pathToObject(std::move(pathToObject)),
       value(std::move(value)),
       registry_(registry) {}
@@ -67,14 +69,14 @@ Exposed ValueReference::GetReference(Exposed object, std::string_view path) {
   return object;
 }
 
+// Of the same type as before, on the object at the same path, which may be another object by now.
 bool ValueReference::FindComponentAgain() {
-  Node* node = SceneObjectUtilities::FindSceneObject(referencePath_);
-  const ExposedType* type = registry_.TypeOf(*referenceComponent);
   referenceComponent = nullptr;
-  if (node != nullptr) {
+  if (const Node* node = SceneObjectUtilities::FindSceneObject(referencePath_)) {
     for (Component* component : node->GetAll<Component>()) {
-      if (registry_.TypeOf(*component) == type) referenceComponent = component;
-      if (referenceComponent) break;
+      if (std::type_index(typeid(*component)) != referenceType_) continue;
+      referenceComponent = component;
+      break;
     }
   }
   if (!referenceComponent) WarnCannotAccess(referencePath_);
@@ -82,17 +84,15 @@ bool ValueReference::FindComponentAgain() {
 }
 
 bool ValueReference::SetValue(std::any newValue, bool gameToEditor, bool reset) {
+  Say(fmt::format("Setting... {}/{}{}.", referenceName_, pathToObject,
+                  memberInfo != nullptr ? memberInfo->name : ""));
+  if (gameToEditor && !FindComponentAgain()) return false;
   if (!referenceComponent) {
     Fail("No component is attached to this ValueReference");
     return false;
   }
-  const ExposedType* componentType = registry_.TypeOf(*referenceComponent);
-  Say(fmt::format("Setting... {}/{}/{}{}.", referenceComponent->GetNode().Name(),
-                  componentType != nullptr ? componentType->name : "Component", pathToObject,
-                  memberInfo != nullptr ? memberInfo->name : ""));
-  if (gameToEditor && !FindComponentAgain()) return false;
 
-  const Exposed target = GetReference(registry_.Expose(*referenceComponent), pathToObject);
+  const Exposed target = GetReference(registry_.View(*referenceComponent), pathToObject);
   if (memberInfo == nullptr || !memberInfo->write || !target) {
     Fail("No reference is attached to this ValueReference");
     return false;
@@ -160,14 +160,8 @@ bool ValueReference::ResolveComponent(std::any& newValue) const {
     WarnCannotAccess(memberInfo->name);
     return false;
   }
-  newValue.reset();
-  for (Component* component : node->GetAll<Component>()) {
-    const ExposedType* type = registry_.TypeOf(*component);
-    if (type != nullptr && type->name == typeName) {
-      newValue = component;
-      break;
-    }
-  }
+  Component* component = registry_.FindComponent(*node, typeName);
+  newValue = component != nullptr ? std::any(component) : std::any();
   return true;
 }
 

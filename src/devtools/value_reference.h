@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 #include "devtools/exposed_members.h"
 #include "engine/base/ref.h"
@@ -44,7 +45,10 @@ class ValueReference {
 
   const ExposedMember* memberInfo;
   Ref<Component> referenceComponent;
+  // What it was made with, to find its like again once it has gone.
   std::string referencePath_;
+  std::type_index referenceType_;
+  std::string referenceName_;
   std::string pathToObject;
   std::any value;
   const MemberRegistry& registry_;

@@ -93,8 +93,8 @@ TEST_F(ValueReferenceTest, PathsNameEachObjectFromTheRootDown) {
   const std::string scene = Scenes::Current().Name();
   EXPECT_EQ(SceneObjectUtilities::BuildPathFromSceneObject(panel, "/x"),
             "/Root/" + scene + "/Canvas/Panel/x");
-  EXPECT_EQ(SceneObjectUtilities::BuildPathFromObject(panelTarget, "", registry),
-            "/Root/" + scene + "/Canvas/Panel/Target");
+  EXPECT_EQ(SceneObjectUtilities::BuildPathFromObject(panelTarget, "/x", registry),
+            "/Root/" + scene + "/Canvas/Panel/x/Target");
   EXPECT_EQ(SceneObjectUtilities::FindSceneObject("/Root/" + scene + "/Canvas/Panel"), &panel);
   panel.SetActive(false);
   EXPECT_EQ(SceneObjectUtilities::FindSceneObject("/Root/" + scene + "/Canvas/Panel"), nullptr);
@@ -153,9 +153,9 @@ TEST_F(ValueReferenceTest, NoValueEmptiesTheMemberOrReadsItBack) {
   EXPECT_FLOAT_EQ(holder.speed, 0);
 }
 
-// Found again by the path that its object had, which a switched-off or renamed object no longer
-// answers to.
-TEST_F(ValueReferenceTest, AComponentThatCannotBeFoundAgainIsLetGo) {
+// Found again by the path that its object had: a new copy there takes the value, and a
+// switched-off or renamed object no longer answers to it.
+TEST_F(ValueReferenceTest, AComponentIsFoundAgainByItsObjectsPath) {
   ValueReference reference(Member("speed"), holder, 5.0, "", registry);
   EXPECT_TRUE(reference.SetValue(true));
   EXPECT_FLOAT_EQ(holder.speed, 5);
@@ -179,6 +179,15 @@ TEST_F(ValueReferenceTest, AComponentThatCannotBeFoundAgainIsLetGo) {
   EXPECT_TRUE(Logged("cannot be accessed"));
   EXPECT_FALSE(ValueReference(nullptr, holder, 1.0, "", registry).SetValue(false));
   EXPECT_TRUE(Logged("No reference is attached to this ValueReference"));
+}
+
+TEST_F(ValueReferenceTest, ANewCopyAtTheSamePathTakesTheValue) {
+  ValueReference reference(Member("speed"), holder, 7.0, "", registry);
+  holder.GetNode().Destroy();
+  Holder& copy = Scenes::Current().AddChild("Cat").Add<Holder>();
+  EXPECT_TRUE(reference.SetValue(true));
+  EXPECT_FLOAT_EQ(copy.speed, 7);
+  EXPECT_EQ(reference.ReferenceComponent(), &copy);
 }
 
 }  // namespace

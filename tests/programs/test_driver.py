@@ -37,3 +37,13 @@ class Driver(ProgramTest):
         first = picture("1")
         self.assertTrue(picture("1") == first)
         self.assertTrue(picture("2") != first)
+
+    def test_a_member_is_poked_and_peeked_by_its_components_path(self):
+        lag = "/Root/Main/[@LagSimulator]/LagSimulator"
+        commands = ["wait 2", f"peek {lag} isEnabled", f"poke {lag} isEnabled true",
+                    f"peek {lag} isEnabled", f"poke {lag} isEnabled \"very\"",
+                    f"poke {lag} nothing 1", "poke /Root/Main/Nobody/LagSimulator isEnabled true"]
+        answers = self.drive(commands)
+        self.assertEqual([answer.get("value") for answer in answers[1:4:2]], ["false", "true"])
+        self.assertEqual([answer["ok"] for answer in answers[2::2]], [True, False, False])
+        self.assertFalse(answers[5]["ok"])

@@ -197,6 +197,12 @@ void Poke(Call& call) {
   PokeMember(component, member, value);
 }
 
+void Peek(Call& call) {
+  call.game.Launch();
+  const std::string component = call.arguments.Word();
+  call.answer["value"] = PeekMember(component, call.arguments.Word());
+}
+
 struct Command {
   std::string_view name;
   void (*run)(Call&);
@@ -225,6 +231,7 @@ constexpr Command kCommands[] = {
     {"pref", [](Call& call) { call.answer["value"] = PreferenceAsJson(call.arguments.Word()); }},
     {"set", SetPreference},
     {"poke", Poke},
+    {"peek", Peek},
     {"state", ReportState},
     {"ui", ReportUi},
     {"stats", ReportStats},

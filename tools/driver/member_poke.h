@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/base/json.h"
@@ -11,5 +12,7 @@ namespace purrlo::driver {
 // `member` the member's name, after the names of the fields that lead to its owner, separated by
 // "/". Throws Refusal when nothing was written.
 void PokeMember(std::string_view component, std::string_view member, const Json& value);
+// What the member holds now, as the value tool describes it.
+std::string PeekMember(std::string_view component, std::string_view member);
 
 }  // namespace purrlo::driver

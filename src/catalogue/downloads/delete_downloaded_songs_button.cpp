@@ -4,12 +4,15 @@
 
 namespace purrlo::catalogue {
 
-void DeleteAllDownloadedSongsButton::DeleteDownloadedSongs() {
-  DownloadManager2::DeleteDownloadedSongs();
+bool DeleteAllDownloadedSongsButton::DeleteDownloadedSongs() {
+  return DownloadManager2::DeleteDownloadedSongs();
 }
 
 void DeleteAllDownloadedSongsButton::OnActivate() {
-  Follow(button_.OnClick, [](core::ButtonID) { DeleteDownloadedSongs(); });
+  Follow(button_.OnClick, [this](core::ButtonID) {
+    const bool deleted = DeleteDownloadedSongs();
+    if (onDeleted_) onDeleted_(deleted);
+  });
 }
 
 }  // namespace purrlo::catalogue

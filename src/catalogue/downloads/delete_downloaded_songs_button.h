@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/controls/button_base.h"
 #include "engine/scene/component.h"
 
@@ -8,14 +10,19 @@ namespace purrlo::catalogue {
 // A developer's button that deletes every downloaded song file, so that the songs download again.
 class DeleteAllDownloadedSongsButton : public Component {
  public:
-  explicit DeleteAllDownloadedSongsButton(core::ButtonBase& button) : button_(button) {}
+  // Told whether every file went.
+  using OnDeleted = std::function<void(bool deleted)>;
 
-  static void DeleteDownloadedSongs();
+  DeleteAllDownloadedSongsButton(core::ButtonBase& button, OnDeleted onDeleted)
+      : button_(button), onDeleted_(std::move(onDeleted)) {}
+
+  static bool DeleteDownloadedSongs();
 
  private:
   void OnActivate() override;
 
   core::ButtonBase& button_;
+  OnDeleted onDeleted_;
 };
 
 }  // namespace purrlo::catalogue

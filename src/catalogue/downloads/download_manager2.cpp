@@ -84,9 +84,9 @@ void DownloadManager2::CheckFolderExistsInPersistentDataPath(const fs::path& fol
   GameSystem::Log(full.string() + " EXISTS", LogLevel::Warning);
 }
 
-void DownloadManager2::DeleteDownloadedSongs() {
+bool DownloadManager2::DeleteDownloadedSongs() {
   GameSystem::Log("Delete all downloaded song", LogLevel::Error);
-  Files::Remove(SongFolder::Path());
+  return !Files::Remove(SongFolder::Path());
 }
 
 void DownloadManager2::DownloadMp3(const SongInfo& songInfo, OnProgress onProgressCallback,

@@ -54,7 +54,8 @@ class DownloadManager2 : public Component {
                                                  std::string_view extension);
   static void CheckFolderExistsInPersistentDataPath(const std::filesystem::path& folder);
   // Every downloaded song file, of both downloaders, charts, sounds and previews.
-  static void DeleteDownloadedSongs();
+  // False when some stayed.
+  static bool DeleteDownloadedSongs();
 
  private:
   void OnCreate() override;

@@ -187,11 +187,12 @@ void DailyRewardManager::ClearDailyReWardData() {
   Preferences::Save();
 }
 
-void DailyRewardManager::BackOnnDayUnLockDailyReward() {
+bool DailyRewardManager::BackOnnDayUnLockDailyReward() {
   const std::optional<core::TimePoint> nextUnlock = StoredDate(kNextUnlockKey);
-  if (!nextUnlock) return;
+  if (!nextUnlock) return false;
   StoreDate(kNextUnlockKey, *nextUnlock - days(1));
   StoreDate(kLastShowKey, *nextUnlock - days(2));
+  return true;
 }
 
 }  // namespace purrlo::meta

@@ -115,8 +115,9 @@ class DailyRewardManager : public core::SingleInstance<DailyRewardManager>,
   // For the developers.
   static void ResetDailyRewardData();
   static void ClearDailyReWardData();
-  // Takes the next unlock and the last showing back a day each.
-  void BackOnnDayUnLockDailyReward();
+  // Takes the next unlock and the last showing back a day each; false when no next unlock is
+  // stored that it can read.
+  bool BackOnnDayUnLockDailyReward();
 
  private:
   void OnCreate() override;
