@@ -112,7 +112,7 @@ void AnimationTesting::OnButtonClick(CharacterAction action) {
   // A second click of EatLong puts the end off; any other click drops it.
   Tweens::Kill(std::string(kTweenId));
   if (action == CharacterAction::EatLong) {
-    tween::After(character, kEatLongSeconds, [this] { character.EatLongEnd(); })
+    tween::After(*this, kEatLongSeconds, [this] { character.EatLongEnd(); })
         .RealTime()
         .Id(std::string(kTweenId));
   }

@@ -49,8 +49,9 @@ constexpr float kSheetBelow = 80;
 constexpr float kKeyWidth = 110;
 
 // The stage above the sheet: the lanes at its sides and the cat between.
-constexpr float kLaneWidth = 190;
-constexpr float kCatFoot = 40;
+constexpr float kLaneWidth = 220;
+// The stage ends above the sheet's rounded corners, where the falling note goes out of sight.
+constexpr float kStageAboveSheet = 48;
 constexpr float kCatScale = 1.2f;
 constexpr Vec2 kShadowSize{300, 52};
 constexpr Color kShadow = kit::kInk.WithAlpha(0.12f);
@@ -132,11 +133,10 @@ Guide BuildGuide(Node& sheet, float top) {
 }
 
 gameplay::CharacterAnimation& BuildCat(Node& stage) {
-  const float foot = kCatFoot;
-  Node& shadow =
-      kit::AddAt(stage, "Shadow", anchor::kBottom, {0, foot - kShadowSize.y / 2}, kShadowSize);
+  // The cat's feet on the stage's foot, in the middle of its shadow.
+  Node& shadow = kit::AddAt(stage, "Shadow", anchor::kBottom, {0, -kShadowSize.y / 2}, kShadowSize);
   shadow.Add<Image>("ui/disc", kShadow);
-  Node& seat = kit::AddAt(stage, "Cat", anchor::kBottom, {0, foot}, {0, 0});
+  Node& seat = kit::AddAt(stage, "Cat", anchor::kBottom, {0, 0}, {0, 0});
   seat.SetScale(kCatScale);
   return gameplay::BuildCatView(seat, {.isInterface = true});
 }
@@ -183,7 +183,7 @@ AnimationTesting& BuildAnimationTestingScene(Node& root) {
                           kActionButtonSize, Vec2(kCellGap));
   const Guide guide = BuildGuide(sheet, actionsTop + kActionsHeight + kSectionGap);
 
-  Node& stage = kit::AddMenuColumn(frame.body, "Stage", 0, kSheetHeight);
+  Node& stage = kit::AddMenuColumn(frame.body, "Stage", 0, kSheetHeight + kStageAboveSheet);
   gameplay::CharacterAnimation& cat = BuildCat(stage);
   BuildLongNoteLane(root, AddLane(stage, "LongNoteLane", anchor::kLeft));
   BuildSpawnerLane(root, AddLane(stage, "SpawnerLane", anchor::kRight));

@@ -7,6 +7,7 @@
 #include "devtools/developer_screen.h"
 #include "devtools/long_note_generator.h"
 #include "devtools/pin_to_rect.h"
+#include "engine/draw/graphic.h"
 #include "engine/draw/sprite_view.h"
 #include "engine/ui/image.h"
 #include "meta/shop/shop_manager.h"
@@ -30,9 +31,11 @@ constexpr float kLeadInSeconds = 1;
 // World units: the bar's thickness, and its height over the lane's foot.
 constexpr float kBarThickness = 0.1f;
 // Design pixels.
-constexpr float kBarLift = 150;
+constexpr float kBarLift = 110;
 constexpr float kBarLineHeight = 10;
-constexpr float kTimeHeight = 60;
+constexpr float kTimeHeight = 56;
+// The time is wider than the lane: it reads up to ten figures.
+constexpr float kTimeWidth = 280;
 constexpr float kCaptionHeight = 56;
 
 const core::NoteThemeSO& StackingTheme() {
@@ -63,7 +66,7 @@ Box AddLayer(Node& note, const std::string& sprite, float height, int order) {
 
 }  // namespace
 
-Node& BuildTestLongNote(Node& parent) {
+Node& BuildTestLongNote(Node& parent, SpriteMask* window) {
   const core::NoteThemeSO& theme = StackingTheme();
   const std::string& base = theme.BaseLayerSprites[0];
   const std::vector<std::string>& layers = theme.BrownMidLayerSprites;
@@ -84,6 +87,10 @@ Node& BuildTestLongNote(Node& parent) {
   }
   // As in a song, the trigger encloses the stack that is drawn.
   note.Add<BoxCollider>(body.Size(), body.Center());
+  if (window != nullptr) {
+    for (SpriteView* layer : note.GetAllBelow<SpriteView>())
+      layer->ShowOnly(MaskSide::Inside, *window);
+  }
   return note;
 }
 
@@ -100,10 +107,13 @@ LongNoteTestBar& BuildLongNoteLane(Node& world, Node& lane) {
   time.Rect().SetAnchors({anchor::kBottomLeft, anchor::kBottomRight});
   Label& text = time.Add<Label>("0", kit::OverRoom(kit::kBodyText));
 
+  // The note comes out from under the title bar, and goes under the sheet of the controls.
+  auto& window = lane.Add<SpriteMask>();
   Node& generator = world.AddChild("LongNoteGenerator");
   const float leadIn = kLeadInSeconds * NotesMoveSpeed();
   generator.Add<PinToRect>(lane, anchor::kTop, Vec2(0, leadIn));
-  generator.Add<LongNoteGenerator>(BuildTestLongNote);
+  generator.Add<LongNoteGenerator>(
+      [&window](Node& parent) -> Node& { return BuildTestLongNote(parent, &window); });
 
   Node& bar = world.AddChild("LongNoteTestBar");
   bar.Add<PinToRect>(line, anchor::kCenter);

@@ -16,7 +16,11 @@ namespace kit = screens::kit;
 // World units: the food's box, and the basket's, which stands this far behind the screen.
 constexpr Vec2 kFoodSize{0.8f, 0.8f};
 constexpr float kFoodDepth = 0.4f;
-constexpr Vec2 kBasketSize{2, 1.5f};
+// The basket is drawn larger than the props of the rooms, to be seen so far off.
+constexpr float kBasketScale = 2;
+constexpr Vec2 kBasketSize = Vec2(2, 1.5f) * kBasketScale;
+// World units from the basket's middle, where the food meets it, down to its picture's pivot.
+constexpr Vec2 kBasketPicture{0, -0.45f};
 constexpr float kBasketDepth = 0.5f;
 constexpr float kBasketZ = -6;
 // The food lies on its back until the spawner stands it up.
@@ -54,7 +58,10 @@ Spawning& BuildSpawnerLane(Node& world, Node& lane) {
 
   Node& basket = world.AddChild("Basket");
   basket.Add<PinToRect>(lane, anchor::kCenter);
-  basket.Add<SpriteView>(Sprite("props/basket"));
+  Node& picture = basket.AddChild("Picture");
+  picture.SetPosition(kBasketPicture);
+  picture.SetScale(kBasketScale);
+  picture.Add<SpriteView>(Sprite("props/basket"));
   basket.Add<DepthBox>(kBasketSize, kBasketDepth).z = kBasketZ;
 
   Node& spawner = world.AddChild("Spawner");

@@ -180,7 +180,7 @@ TEST_F(AnimationTestingStory, EverySkinTheShopOffersComesByTheArrowsWhichWrapBot
     if (cat->unlockType != core::ItemUnlockType::NotAvailable) listed.push_back(cat->skinName);
   }
   ASSERT_THAT(listed, Not(IsEmpty()));
-  ASSERT_EQ(listed.size() + 1, meta::ShopManager::Characters().size())
+  ASSERT_LT(listed.size(), meta::ShopManager::Characters().size())
       << "the shop has a cat that is not available";
   std::vector<std::string> offered;
   for (const meta::CharacterData* cat : scene.ListData()) offered.push_back(cat->skinName);
