@@ -9,7 +9,6 @@
 #include "gameplay/cats/cat_body.h"
 #include "screens/kit/button.h"
 #include "screens/kit/dropdown.h"
-#include "screens/kit/list_look.h"
 #include "screens/kit/menu_frame.h"
 #include "screens/kit/placing.h"
 #include "screens/kit/shapes.h"

@@ -10,7 +10,6 @@
 #include "core/settings/setting_name.h"
 #include "devtools/animation_testing.h"
 #include "driver/play_setup.h"
-#include "driver/simulation.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
