@@ -74,6 +74,9 @@ void LaunchGame() {
   Scenes::Register({.name = "Building",
                     .build = BuildBuildingScene,
                     .preparations = BuildingScenePreparations()});
+  Scenes::Register({.name = "Animation Testing",
+                    .build = BuildAnimationTestingScene,
+                    .preparations = AnimationTestingScenePreparations()});
   Scenes::Load("Loading");
 }
 

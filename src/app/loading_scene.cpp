@@ -3,6 +3,7 @@
 #include "app/managers.h"
 #include "app/splash_scene.h"
 #include "core/popups/popup_manager.h"
+#include "devtools/animation_testing_layout.h"
 #include "devtools/developer_tools.h"
 #include "engine/base/per_run.h"
 #include "engine/draw/atlas.h"
@@ -75,6 +76,14 @@ std::vector<std::function<void()>> MainScenePreparations() {
 // floors above as they come into sight.
 std::vector<std::function<void()>> BuildingScenePreparations() {
   return {[] { HoldSheets({"tower/kit", "tower/ground", "tower/f01", "tower/f01/decorations"}); }};
+}
+
+// The first cat of the list, the basket and the food that falls and flies there.
+std::vector<std::function<void()>> AnimationTestingScenePreparations() {
+  return {[] {
+    HoldSheets({"cats/toffee", "cats/common", "props", "food/ice_cream", "food/donut", "food/fruit",
+                "food/sushi"});
+  }};
 }
 
 namespace {
@@ -170,6 +179,10 @@ void BuildMainScene(Node& root) {
 // The floors are made as the scene starts, so its sheets are held until the next scene is built.
 void BuildBuildingScene(Node& root) {
   screens::BuildBuildingScreen(root);
+}
+
+void BuildAnimationTestingScene(Node& root) {
+  devtools::BuildAnimationTestingScene(root);
 }
 
 }  // namespace purrlo::app

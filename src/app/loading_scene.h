@@ -13,8 +13,11 @@ void BuildLoadingScene(Node& root);
 void BuildMainScene(Node& root);
 // The tower, which the home menu's house opens.
 void BuildBuildingScene(Node& root);
-// What "Main" and "Building" read ahead while the loading screen shows.
+// The developer's scene of the cats' animations, which the settings screen opens in admin mode.
+void BuildAnimationTestingScene(Node& root);
+// What "Main", "Building" and "Animation Testing" read ahead while the loading screen shows.
 std::vector<std::function<void()>> MainScenePreparations();
 std::vector<std::function<void()>> BuildingScenePreparations();
+std::vector<std::function<void()>> AnimationTestingScenePreparations();
 
 }  // namespace purrlo::app

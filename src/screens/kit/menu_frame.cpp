@@ -67,12 +67,7 @@ MenuFrameParts AddMenuFrame(Node& canvas, std::string name, MenuFrameLook look) 
   fade.appearDelay = 0;
   fade.appearDuration = kScreenAppearSeconds;
 
-  if (look.wall) {
-    Node& wall = root.AddChild("Wall");
-    wall.Rect().Fill();
-    wall.Add<Image>(kLavender);
-    AddPawPrints(wall);
-  }
+  if (look.wall) AddMenuWall(root);
 
   Node& frame = AddSafeArea(root).AddChild("BelowBanner");
   frame.Rect().Fill();
@@ -108,6 +103,14 @@ MenuFrameParts AddMenuFrame(Node& canvas, std::string name, MenuFrameLook look) 
           .body = body,
           .fade = fade,
           .animations = {&barElement, &bodyElement, &fade}};
+}
+
+Node& AddMenuWall(Node& parent) {
+  Node& wall = parent.AddChild("Wall");
+  wall.Rect().Fill();
+  wall.Add<Image>(kLavender);
+  AddPawPrints(wall);
+  return wall;
 }
 
 Node& AddMenuColumn(Node& body, std::string name, float top, float bottom) {

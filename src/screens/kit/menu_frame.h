@@ -65,6 +65,11 @@ struct MenuFrameParts {
 // as every other.
 MenuFrameParts AddMenuFrame(Node& canvas, std::string name, MenuFrameLook look);
 
+// The lavender wall with paw prints over the whole of `parent`. A screen without one of its own
+// can stand it on a canvas behind the world, so that something of the world shows between the
+// screen's parts.
+Node& AddMenuWall(Node& parent);
+
 // A child of `body` at the column's width, centred, from `top` below the body's top to `bottom`
 // above its foot.
 Node& AddMenuColumn(Node& body, std::string name, float top = 0, float bottom = 0);
