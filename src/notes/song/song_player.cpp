@@ -12,6 +12,7 @@
 #include "core/states/states_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/motion/tweening.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/system/time.h"
 #include "services/ads/ad_events.h"
@@ -256,7 +257,11 @@ void SongPlayer::PlaySong() {
   StartRoutine(FadingAudio(audioSource,
                            core::SettingManager::GetFloat(core::SettingName::RewindTime),
                            minimum_sound_fadein, 1));
-  Debug("Test Manager in Gameplay Scene is null");
+  if (OnAudioStarted.HasListeners()) {
+    OnAudioStarted.Raise(static_cast<float>(Scenes::TimeSinceLoad()));
+  } else {
+    Debug("Test Manager in Gameplay Scene is null");
+  }
 }
 
 Routine SongPlayer::FadingAudio(Ref<AudioSource> source, float duration, float start, float end) {
