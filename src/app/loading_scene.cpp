@@ -123,7 +123,7 @@ MenuScreens BuildMenuScreens(Node& root, const gameplay::GameplayWorld& world) {
     if (fileBrowser) fileBrowser->Show();
   };
 
-  const devtools::DeveloperTools tools = devtools::BuildDeveloperTools(root);
+  devtools::DeveloperTools tools = devtools::BuildDeveloperTools(root);
   screens::SettingsScreen& settingsScreen = screens::BuildSettingsScreen(root, tools.buttons);
   tools.tuning.settingScreen = settingsScreen;
   const Ref<screens::SettingsScreen> settings = settingsScreen;

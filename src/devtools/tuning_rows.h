@@ -12,8 +12,8 @@ using Tunables = notes::GameplaySceneTesterSetting;
 
 enum class Widget { Slider, Toggle, Prompt };
 
-// How a row reads and writes its tunable. Every value passes as a float: a whole number gets
-// there truncated toward zero, a switch as 0 or 1.
+// How a row reads and writes its tunable. Every value passes as a float: a whole number reaches
+// its setter truncated toward zero, a switch as 0 or 1.
 struct Binding {
   float (*get)(const Tunables&);
   void (*set)(Tunables&, float);
@@ -47,14 +47,13 @@ auto Call([[maybe_unused]] Object& tunables, Args... args) {
 template <auto getter, auto setter>
 constexpr Binding Bind() {
   using Value = typename detail::ValueOf<decltype(setter)>::type;
-  return {
-      .get =
-          [](const Tunables& tunables) {
-            return static_cast<float>(detail::Call<getter>(tunables));
-          },
-      .set = [](Tunables& tunables,
-                float value) { detail::Call<setter>(tunables, static_cast<Value>(value)); },
+  constexpr auto get = [](const Tunables& tunables) {
+    return static_cast<float>(detail::Call<getter>(tunables));
   };
+  constexpr auto set = [](Tunables& tunables, float value) {
+    detail::Call<setter>(tunables, static_cast<Value>(value));
+  };
+  return {.get = get, .set = set};
 }
 
 // The text forms of a number: whole, one decimal, two, and the shortest that reads it back.
@@ -67,10 +66,10 @@ struct Row {
   // The row's node, for scripts and tests.
   const char* name;
   Widget widget;
-  const char* caption;
-  Binding tunable;
   // The tunable is a whole number, and its slider moves by whole steps.
   bool isWhole = false;
+  const char* caption;
+  Binding tunable;
   // Where a slider runs.
   float min = 0;
   float max = 1;
@@ -79,16 +78,14 @@ struct Row {
   const char* changeFormat = kPlain;
 };
 
-using T = Tunables;
-
 // The move speed and the song delay read what the play uses, the speed of the endless loop and
 // the song's own delay included, and store what is entered as the plain setting.
 inline constexpr Row kRows[] = {
     {.name = "VarpanelHitTimeToMaxSlider",
      .widget = Widget::Slider,
-     .caption = "Max scale hit count",
-     .tunable = Bind<&T::HitTimeToMax, &T::SetHitTimeToMax>(),
      .isWhole = true,
+     .caption = "Max scale hit count",
+     .tunable = Bind<&Tunables::HitTimeToMax, &Tunables::SetHitTimeToMax>(),
      .min = 1,
      .max = 10,
      .startFormat = kWhole,
@@ -96,7 +93,7 @@ inline constexpr Row kRows[] = {
     {.name = "VarPanelInvincibleTimeSlider",
      .widget = Widget::Slider,
      .caption = "Invincible Time",
-     .tunable = Bind<&T::InvincibleTime, &T::SetInvincibleTime>(),
+     .tunable = Bind<&Tunables::InvincibleTime, &Tunables::SetInvincibleTime>(),
      .min = 0,
      .max = 3,
      .startFormat = kOneDecimal,
@@ -104,11 +101,11 @@ inline constexpr Row kRows[] = {
     {.name = "VarPanelIsScaleColliderToggle",
      .widget = Widget::Toggle,
      .caption = "Scale Collider?",
-     .tunable = Bind<&T::IsScaleCollider, &T::SetIsScaleCollider>()},
+     .tunable = Bind<&Tunables::IsScaleCollider, &Tunables::SetIsScaleCollider>()},
     {.name = "VarPanelLaneOffsetSlider",
      .widget = Widget::Slider,
      .caption = "Lane Offset",
-     .tunable = Bind<&T::Offset, &T::SetOffset>(),
+     .tunable = Bind<&Tunables::Offset, &Tunables::SetOffset>(),
      .min = 0.5f,
      .max = 3,
      .startFormat = kTwoDecimals,
@@ -116,12 +113,12 @@ inline constexpr Row kRows[] = {
     {.name = "VarPanelLayerTimestep",
      .widget = Widget::Prompt,
      .caption = "Timestep",
-     .tunable = Bind<&T::LongNoteTimestep, &T::SetLongNoteTimestep>()},
+     .tunable = Bind<&Tunables::LongNoteTimestep, &Tunables::SetLongNoteTimestep>()},
     {.name = "VarPanelLifeCountSlider",
      .widget = Widget::Slider,
-     .caption = "Life Count",
-     .tunable = Bind<&T::LifeCount, &T::SetLifeCount>(),
      .isWhole = true,
+     .caption = "Life Count",
+     .tunable = Bind<&Tunables::LifeCount, &Tunables::SetLifeCount>(),
      .min = 1,
      .max = 10,
      .startFormat = kWhole,
@@ -129,7 +126,7 @@ inline constexpr Row kRows[] = {
     {.name = "VarPanelMaxCatScaleSlider",
      .widget = Widget::Slider,
      .caption = "Max Cat Scale",
-     .tunable = Bind<&T::MAX_SCALE, &T::SetMAX_SCALE>(),
+     .tunable = Bind<&Tunables::MAX_SCALE, &Tunables::SetMAX_SCALE>(),
      .min = 1,
      .max = 2,
      .startFormat = kTwoDecimals,
@@ -137,11 +134,11 @@ inline constexpr Row kRows[] = {
     {.name = "VarPanelMoveSpeed",
      .widget = Widget::Prompt,
      .caption = "Move Speed",
-     .tunable = Bind<&T::NotesMoveSpeed, &T::SetNotesMoveSpeed>()},
+     .tunable = Bind<&Tunables::NotesMoveSpeed, &Tunables::SetNotesMoveSpeed>()},
     {.name = "VarPanelNoteScaleSlider",
      .widget = Widget::Slider,
      .caption = "Note Scale",
-     .tunable = Bind<&T::NoteScale, &T::SetNoteScale>(),
+     .tunable = Bind<&Tunables::NoteScale, &Tunables::SetNoteScale>(),
      .min = 0.5f,
      .max = 2,
      .startFormat = kOneDecimal,
@@ -149,7 +146,7 @@ inline constexpr Row kRows[] = {
     {.name = "VarPanelRewindTimeSlider",
      .widget = Widget::Slider,
      .caption = "Rewind Time",
-     .tunable = Bind<&T::RewindTime, &T::SetRewindTime>(),
+     .tunable = Bind<&Tunables::RewindTime, &Tunables::SetRewindTime>(),
      .min = 0,
      .max = 3,
      .startFormat = kTwoDecimals,
@@ -157,20 +154,21 @@ inline constexpr Row kRows[] = {
     {.name = "VarpanelScaleTimeoutSlider",
      .widget = Widget::Slider,
      .caption = "Scale Timeout",
-     .tunable = Bind<&T::ScaleTimeout, &T::SetScaleTimeout>(),
+     .tunable = Bind<&Tunables::ScaleTimeout, &Tunables::SetScaleTimeout>(),
      .min = 0,
      .max = 2,
      .startFormat = kTwoDecimals,
      .changeFormat = kTwoDecimals},
     {.name = "VarPanelScorePerTimestep",
      .widget = Widget::Prompt,
+     .isWhole = true,
      .caption = "Score Per Step",
-     .tunable = Bind<&T::LongNoteScorePerTimestep, &T::SetLongNoteScorePerTimestep>(),
-     .isWhole = true},
+     .tunable =
+         Bind<&Tunables::LongNoteScorePerTimestep, &Tunables::SetLongNoteScorePerTimestep>()},
     {.name = "VarPanelScreenPercentageSlider",
      .widget = Widget::Slider,
      .caption = "Cat height percentage",
-     .tunable = Bind<&T::CatScreenPercentage, &T::SetCatScreenPercentage>(),
+     .tunable = Bind<&Tunables::CatScreenPercentage, &Tunables::SetCatScreenPercentage>(),
      .min = 0.2f,
      .max = 0.6f,
      .startFormat = kTwoDecimals,
@@ -178,7 +176,7 @@ inline constexpr Row kRows[] = {
     {.name = "VarpanelSongDelaySlider",
      .widget = Widget::Slider,
      .caption = "Song Delay",
-     .tunable = Bind<&T::SongStartDelay, &T::SetSongStartDelay>(),
+     .tunable = Bind<&Tunables::SongStartDelay, &Tunables::SetSongStartDelay>(),
      .min = 0,
      .max = 8,
      .startFormat = kOneDecimal,
@@ -186,7 +184,7 @@ inline constexpr Row kRows[] = {
     {.name = "VarpanelTweenTimeSlider",
      .widget = Widget::Slider,
      .caption = "Tween Time",
-     .tunable = Bind<&T::TweenTime, &T::SetTweenTime>(),
+     .tunable = Bind<&Tunables::TweenTime, &Tunables::SetTweenTime>(),
      .min = 0,
      .max = 2,
      .startFormat = kTwoDecimals,
@@ -194,7 +192,7 @@ inline constexpr Row kRows[] = {
     {.name = "VarPanelToggleTestSync",
      .widget = Widget::Toggle,
      .caption = "Test Sync:",
-     .tunable = Bind<&T::TestSyncEnabled, &T::SetTestSyncEnabled>()},
+     .tunable = Bind<&Tunables::TestSyncEnabled, &Tunables::SetTestSyncEnabled>()},
 };
 
 }  // namespace purrlo::devtools::tuning

@@ -70,8 +70,7 @@ void VarPanelSlider::OnStart() {
 
 void VarPanelSlider::OnSliderValueChanged(float newValue) {
   parts_.varDisplayText.SetText(Text(newValue, row_.changeFormat));
-  // A whole row's setter takes the number cut toward zero.
-  Write(row_, row_.isWhole ? std::trunc(newValue) : newValue);
+  Write(row_, newValue);
 }
 
 void VarPanelToggle::OnCreate() {

@@ -101,7 +101,8 @@ void SongPlayer::OnFrame() {
       isCountingDownDelayTimeLeft = false;
     }
   }
-  OnSongPlaying.Raise(playedTime);
+  // Before the song starts, the time played is the wait still ahead of it.
+  OnSongPlaying.Raise(isDuringDelay ? -_delayTimeLeft : playedTime);
   core::StatesManager* states = States();
   if (states != nullptr && states->GAMESTATE() == GameState::Playing) {
     const float songTime = GetSongTime();
