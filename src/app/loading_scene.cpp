@@ -165,10 +165,10 @@ MenuScreens BuildMenuScreens(Node& root, const gameplay::GameplayWorld& world) {
 void BuildMainScene(Node& root) {
   const gameplay::GameplayWorld world = gameplay::BuildGameplayWorld(root);
   heldSheets->atlases.clear();
+  devtools::BuildSyncTest(root);
   screens::BuildHomeCanvas(
       root, BuildMenuScreens(root, world),
       {.stats = devtools::BuildFrameRateMonitor, .songTime = devtools::BuildSongTimeMonitor});
-  devtools::BuildSyncTest(root);
   screens::BuildUpdateFileText(AddCanvas(root, "Notices"));
 }
 

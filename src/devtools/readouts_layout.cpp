@@ -77,7 +77,7 @@ CanvasTestSync& BuildReadout(Node& safe) {
 }  // namespace
 
 GameplayTestManager& BuildSyncTest(Node& root) {
-  Node& canvas = AddCanvas(root, "SyncTest", kSyncTestSorting);
+  Node& canvas = AddCanvas(root, "SyncTest");
   CanvasTestSync& readout = BuildReadout(AddSafeArea(canvas));
   auto& manager = canvas.Add<GameplayTestManager>(readout);
 

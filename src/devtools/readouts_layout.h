@@ -1,17 +1,14 @@
 #pragma once
 
 #include "devtools/gameplay_test_manager.h"
-#include "engine/draw/canvas.h"
 #include "engine/scene/node.h"
 
 namespace purrlo::devtools {
 
-// Over the home canvas and the play, under the menu screens.
-constexpr Sorting kSyncTestSorting{Canvas::kOverlayLayer + 1};
-
 // The note-sync test of the main scene on a canvas of its own: its button "ActivateTestBtn" and,
 // while it counts, its figures ("deltaText", "missText", "totalText", "percentageText",
-// "totalResyntCount").
+// "totalResyntCount"). Made after the cats' touch panels and before the home canvas, it takes its
+// taps over the play and lies under the windows that open over a song.
 GameplayTestManager& BuildSyncTest(Node& root);
 
 // The small read-outs that the home canvas shows and hides in the places that it gives them: the
