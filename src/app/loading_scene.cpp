@@ -5,6 +5,7 @@
 #include "core/popups/popup_manager.h"
 #include "devtools/animation_testing_layout.h"
 #include "devtools/developer_tools.h"
+#include "devtools/readouts_layout.h"
 #include "engine/base/per_run.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/canvas.h"
@@ -131,8 +132,9 @@ MenuScreens BuildMenuScreens(Node& root, const gameplay::GameplayWorld& world) {
     if (fileBrowser) fileBrowser->Show();
   };
 
-  screens::SettingsScreen& settingsScreen =
-      screens::BuildSettingsScreen(root, devtools::BuildDeveloperTools(root));
+  devtools::DeveloperTools tools = devtools::BuildDeveloperTools(root);
+  screens::SettingsScreen& settingsScreen = screens::BuildSettingsScreen(root, tools.buttons);
+  tools.tuning.settingScreen = settingsScreen;
   const Ref<screens::SettingsScreen> settings = settingsScreen;
   screens.settings = [settings](Callback onClosed) {
     if (settings) settings->ShowAdsSettingScreen(std::move(onClosed));
@@ -172,7 +174,10 @@ MenuScreens BuildMenuScreens(Node& root, const gameplay::GameplayWorld& world) {
 void BuildMainScene(Node& root) {
   const gameplay::GameplayWorld world = gameplay::BuildGameplayWorld(root);
   heldSheets->atlases.clear();
-  screens::BuildHomeCanvas(root, BuildMenuScreens(root, world));
+  devtools::BuildSyncTest(root);
+  screens::BuildHomeCanvas(
+      root, BuildMenuScreens(root, world),
+      {.stats = devtools::BuildFrameRateMonitor, .songTime = devtools::BuildSongTimeMonitor});
   screens::BuildUpdateFileText(AddCanvas(root, "Notices"));
 }
 

@@ -28,7 +28,7 @@ DeveloperScreenParts AddDeveloperScreen(Node& root, std::string name, const std:
                                                .bottom = 2 * kit::kMenuGap},
                                    .stretches = true});
   column.Add<FitToContent>(kVertical);
-  return {frame, column};
+  return {frame, column, scroll.GetNode()};
 }
 
 Node& AddButtonCard(Node& column, std::string name, int buttons, const std::string& title) {

@@ -25,6 +25,8 @@ struct DeveloperScreenParts {
   screens::kit::MenuFrameParts frame;
   // The cards, stacked from the top.
   Node& column;
+  // The column's scroll view, over the whole body unless a screen keeps a foot of its own.
+  Node& list;
 };
 DeveloperScreenParts AddDeveloperScreen(Node& root, std::string name, const std::string& title);
 

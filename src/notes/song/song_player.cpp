@@ -12,6 +12,7 @@
 #include "core/states/states_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/motion/tweening.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/system/time.h"
 #include "services/ads/ad_events.h"
@@ -100,7 +101,8 @@ void SongPlayer::OnFrame() {
       isCountingDownDelayTimeLeft = false;
     }
   }
-  OnSongPlaying.Raise(playedTime);
+  // Before the song starts, the time played is the wait still ahead of it.
+  OnSongPlaying.Raise(isDuringDelay ? -_delayTimeLeft : playedTime);
   core::StatesManager* states = States();
   if (states != nullptr && states->GAMESTATE() == GameState::Playing) {
     const float songTime = GetSongTime();
@@ -256,7 +258,11 @@ void SongPlayer::PlaySong() {
   StartRoutine(FadingAudio(audioSource,
                            core::SettingManager::GetFloat(core::SettingName::RewindTime),
                            minimum_sound_fadein, 1));
-  Debug("Test Manager in Gameplay Scene is null");
+  if (OnAudioStarted.HasListeners()) {
+    OnAudioStarted.Raise(static_cast<float>(Scenes::TimeSinceLoad()));
+  } else {
+    Debug("Test Manager in Gameplay Scene is null");
+  }
 }
 
 Routine SongPlayer::FadingAudio(Ref<AudioSource> source, float duration, float start, float end) {

@@ -49,6 +49,9 @@ class SongPlayer : public core::SceneInstance<SongPlayer> {
   static inline Event<> OnSongEnd;
   static inline Event<> OnEndSongCoroutineStopped;
   static inline Event<> OnEndlessModeCoroutineStarted;
+  // The sound starts or resumes, this many seconds after the scene was loaded. The developers'
+  // sync test keeps it.
+  static inline Event<float> OnAudioStarted;
   // The song-end wait is pending.
   static inline bool IS_WATING_FOR_SONG_END = false;
 

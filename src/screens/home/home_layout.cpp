@@ -45,6 +45,9 @@ constexpr float kMenuSpacing = 64;
 // How far below its place a menu button waits, hidden.
 constexpr float kMenuDrop = 420;
 constexpr float kSideButtonsBottom = 330;
+// The developers' read-outs, in the bottom corners beside the menu.
+constexpr Vec2 kReadoutSize{220, 56};
+constexpr float kReadoutBottom = 12;
 
 // The elements that slide up into the menu from below the screen.
 core::AnimatedUI& SlideUp(Node& node) {
@@ -181,9 +184,21 @@ Menu BuildMenu(Node& safe, Node& topArea, const CanvasMenuGameplay::MenuScreens&
           .booster = booster};
 }
 
+// Null where the floor above has no read-out to give.
+Node* AddReadout(Node& safe, const char* name, Vec2 corner,
+                 const std::function<void(Node& place)>& build) {
+  if (!build) return nullptr;
+  const float x = corner.x < 0.5f ? kEdge : -kEdge;
+  Node& place = AddAt(safe, name, corner, {x, kReadoutBottom}, kReadoutSize);
+  build(place);
+  place.SetActive(false);
+  return &place;
+}
+
 }  // namespace
 
-CanvasMenuGameplay& BuildHomeCanvas(Node& root, CanvasMenuGameplay::MenuScreens screens) {
+CanvasMenuGameplay& BuildHomeCanvas(Node& root, CanvasMenuGameplay::MenuScreens screens,
+                                    const DeveloperReadouts& readouts) {
   Node& canvas = AddCanvas(root, "HomeCanvas");
   canvas.Add<core::CanvasUtil>();
   Node& safe = AddSafeArea(canvas);
@@ -210,6 +225,8 @@ CanvasMenuGameplay& BuildHomeCanvas(Node& root, CanvasMenuGameplay::MenuScreens 
   LivesParts lives = BuildLivesRow(topArea);
   GuideUI& guide = BuildGuide(canvas);
   Menu menu = BuildMenu(safe, topArea, screens);
+  Node* stats = AddReadout(safe, "Stats", anchor::kBottomLeft, readouts.stats);
+  Node* songTime = AddReadout(safe, "SongTime", anchor::kBottomRight, readouts.songTime);
   BuildTutorialManager(canvas);
 
   ResultScreen& result = BuildResultScreen(canvas);
@@ -250,6 +267,8 @@ CanvasMenuGameplay& BuildHomeCanvas(Node& root, CanvasMenuGameplay::MenuScreens 
       .coinManager = coins,
       .coinElement = coinElement,
       .boosterExtraHeartsUI = menu.booster.view,
+      .stats = stats,
+      .songTime = songTime,
       .screens = std::move(screens),
   });
   for (core::AnimatedUI* element :

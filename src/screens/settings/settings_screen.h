@@ -76,6 +76,8 @@ class SettingsScreen : public Component, public core::IBackPressListener {
   void GoBack();
   // Back from the about view or the sound test, or else out of the screen.
   void Hide();
+  // Goes without saving its rows, as when a screen over it has taken the game home.
+  void Close();
   void ShowCredit();
   void ShowAudioSetting();
   void OnResetAudioClick();
@@ -106,7 +108,6 @@ class SettingsScreen : public Component, public core::IBackPressListener {
   void OnSoundToggled(bool isOn);
   void BackToSettingsView();
   void Leave();
-  void Close();
 
   Parts parts_;
   // The rows that the screen saves: those shown as it was made, and the admin-mode row.
