@@ -3,10 +3,16 @@
 #include <algorithm>
 
 #include "core/lifecycle/lag_simulator.h"
+#include "devtools/canvas_test_sync.h"
+#include "devtools/gameplay_test_manager.h"
+#include "devtools/long_note_generator.h"
+#include "devtools/long_note_test_bar.h"
+#include "devtools/spawning.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/sprite_view.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
 
 namespace purrlo::devtools {
@@ -57,10 +63,38 @@ std::vector<std::pair<std::string, Sprite>> LoadedSprites() {
   return sprites;
 }
 
+// The developer's own tools, which a developer may want to tune as they run.
+void ExposeDeveloperTools(MemberRegistry& registry) {
+  registry.Expose<CanvasTestSync>("CanvasTestSync")
+      .ReadOnly<int>("missCount", [](const CanvasTestSync& readout) { return readout.MissCount(); })
+      .ReadOnly<int>("totalCount",
+                     [](const CanvasTestSync& readout) { return readout.TotalCount(); });
+  registry.Expose<GameplayTestManager>("GameplayTestManager")
+      .Field("epsilon", &GameplayTestManager::epsilon)
+      .ObjectVia<CanvasTestSync>(
+          "canvasTestSync", [](const GameplayTestManager& tester) { return tester.Readout(); });
+  registry.Expose<Spawning>("Spawning")
+      .Field("delay", &Spawning::delay)
+      .Property<Node*>(
+          "spawnPosition", [](const Spawning& spawner) { return spawner.SpawnPosition(); },
+          [](Spawning& spawner, Node* place) { spawner.SetSpawnPosition(place); });
+  registry.Expose<LongNoteGenerator>("LongNoteGenerator")
+      .Field("longNoteCount", &LongNoteGenerator::longNoteCount);
+  registry.Expose<LongNoteTestBar>("LongNoteTestBar")
+      .ReadOnly<float>("timeSinceCounting",
+                       [](const LongNoteTestBar& bar) { return bar.TimeSinceCounting(); })
+      .Property<Label*>(
+          "text", [](const LongNoteTestBar& bar) { return bar.TextLabel(); },
+          [](LongNoteTestBar& bar, Label* label) { bar.SetTextLabel(label); });
+}
+
 MemberRegistry MakeGameMembers() {
   MemberRegistry registry;
   registry.ExposeAssets<Sprite>("Sprite", LoadedSprites);
   registry.Expose<Image>("Image").Field("sprite", &Image::sprite);
+  registry.Expose<Label>("Label").Property<std::string>(
+      "text", [](const Label& label) { return label.Text(); },
+      [](Label& label, std::string text) { label.SetText(std::move(text)); });
   registry.Expose<SpriteView>("SpriteView").Field("sprite", &SpriteView::sprite);
   registry.Expose<core::LagSimulator>("LagSimulator")
       .Field("isEnabled", &core::LagSimulator::isEnabled);
@@ -75,6 +109,7 @@ MemberRegistry MakeGameMembers() {
           [](GameplaySceneTesterSetting& tunables, float speed) {
             tunables.SetNotesMoveSpeed(speed);
           });
+  ExposeDeveloperTools(registry);
   return registry;
 }
 

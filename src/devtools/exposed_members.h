@@ -75,9 +75,15 @@ class TypeExposure {
   // A member read and written through functions of the object, or of the type as a whole.
   template <typename M, typename Get, typename Set>
   TypeExposure& Property(std::string name, Get get, Set set);
+  // A member that can be read and never written.
+  template <typename M, typename Get>
+  TypeExposure& ReadOnly(std::string name, Get get);
   // A field that holds, or points to, an object of another exposed type.
   template <typename U>
   TypeExposure& Object(std::string name, U T::*field);
+  // The same, reached through a function of the object that answers with a pointer.
+  template <typename U, typename Get>
+  TypeExposure& ObjectVia(std::string name, Get get);
 
  private:
   template <typename M>
@@ -242,6 +248,27 @@ TypeExposure<T>& TypeExposure<T>::Property(std::string name, Get get, Set set) {
     if (converted) set(*static_cast<T*>(owner), *converted);
     return converted.has_value();
   };
+  type_.members.push_back(std::move(member));
+  return *this;
+}
+
+template <typename T>
+template <typename M, typename Get>
+TypeExposure<T>& TypeExposure<T>::ReadOnly(std::string name, Get get) {
+  ExposedMember member = Holding<M>(std::move(name), MemberKind::Property);
+  member.read = [get](void* owner) { return std::any(M(get(*static_cast<T*>(owner)))); };
+  member.write = [](void*, const std::any&) { return false; };
+  type_.members.push_back(std::move(member));
+  return *this;
+}
+
+template <typename T>
+template <typename U, typename Get>
+TypeExposure<T>& TypeExposure<T>::ObjectVia(std::string name, Get get) {
+  ExposedMember member{.name = std::move(name), .kind = MemberKind::Property};
+  member.objectType = registry_.template Find<U>();
+  member.object = [get](void* owner) -> void* { return get(*static_cast<T*>(owner)); };
+  member.typeName = member.objectType != nullptr ? member.objectType->name : "object";
   type_.members.push_back(std::move(member));
   return *this;
 }

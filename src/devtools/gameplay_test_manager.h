@@ -19,6 +19,7 @@ class GameplayTestManager : public core::SceneInstance<GameplayTestManager> {
 
   bool IsTestingNoteSync() const { return isTestingNoteSync; }
   float SongStartTimeSinceLevelLoad() const { return songStartTimeSinceLevelLoad; }
+  CanvasTestSync* Readout() const { return canvasTestSync.Get(); }
 
   // `noteTime` is the bitten note's time in the song, in milliseconds.
   void CheckNoteSync(double noteTime);

@@ -16,6 +16,9 @@ class LongNoteTestBar : public Component {
 
   // Game seconds since a note came, while one is on the bar.
   float TimeSinceCounting() const { return timeSinceCounting; }
+  // Where the time shows.
+  Label* TextLabel() const { return text_.Get(); }
+  void SetTextLabel(Label* label) { text_ = label; }
   bool IsCounting() const { return counting; }
 
  private:

@@ -27,6 +27,10 @@ class Spawning : public Component {
   // One thing, once `delay` has passed.
   void Spawn();
 
+  // Where the things come from: the spawner's own node, until told otherwise.
+  Node* SpawnPosition() const { return spawnPosition.Get(); }
+  void SetSpawnPosition(Node* place) { spawnPosition = place; }
+
  private:
   void OnStart() override { spawnPosition = GetNode(); }
   void OnFrame() override;

@@ -64,6 +64,7 @@ Exposed ValueReference::GetReference(Exposed object, std::string_view path) {
       return {};
     }
     object = {field->object(object.object), field->objectType};
+    if (!object) Fail(fmt::format("{} leads to nothing", name));
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
   }
   return object;

@@ -47,3 +47,13 @@ class Driver(ProgramTest):
         self.assertEqual([answer.get("value") for answer in answers[1:4:2]], ["false", "true"])
         self.assertEqual([answer["ok"] for answer in answers[2::2]], [True, False, False])
         self.assertFalse(answers[5]["ok"])
+
+    def test_a_member_is_reached_through_the_fields_that_lead_to_it(self):
+        tester = "/Root/Main/SyncTest/GameplayTestManager"
+        commands = ["wait 2", f"peek {tester} canvasTestSync/missCount",
+                    f"poke {tester} canvasTestSync/missCount 3", f"poke {tester} epsilon 0.05",
+                    f"peek {tester} epsilon"]
+        answers = self.drive(commands)
+        self.assertEqual(answers[1]["value"], "0")
+        self.assertFalse(answers[2]["ok"], "a count is only read")
+        self.assertEqual(answers[4]["value"], "0.05")
