@@ -69,12 +69,15 @@ void LaunchGame() {
   core::LogRecorder::Start();
   ConnectFloors();
   Scenes::Register({.name = "Loading", .build = BuildLoadingScene});
-  Scenes::Register(
-      {.name = "Main", .build = BuildMainScene, .preparations = MainScenePreparations()});
-  Scenes::Register({.name = "Building",
+  using core::FileNameOf;
+  using core::SceneName;
+  Scenes::Register({.name = std::string(FileNameOf(SceneName::Main)),
+                    .build = BuildMainScene,
+                    .preparations = MainScenePreparations()});
+  Scenes::Register({.name = std::string(FileNameOf(SceneName::Building)),
                     .build = BuildBuildingScene,
                     .preparations = BuildingScenePreparations()});
-  Scenes::Register({.name = "Animation Testing",
+  Scenes::Register({.name = std::string(FileNameOf(SceneName::AnimationTesting)),
                     .build = BuildAnimationTestingScene,
                     .preparations = AnimationTestingScenePreparations()});
   Scenes::Load("Loading");

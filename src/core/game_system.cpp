@@ -50,6 +50,8 @@ Severity SeverityOf(LogLevel level) {
   }
 }
 
+}  // namespace
+
 std::string_view FileNameOf(SceneName scene) {
   switch (scene) {
     case SceneName::Building:
@@ -60,8 +62,6 @@ std::string_view FileNameOf(SceneName scene) {
       return "Main";
   }
 }
-
-}  // namespace
 
 void GameSystem::Log(std::string_view message, LogLevel level) {
   if (Admits(state->threshold, level)) engine::Log::Write(SeverityOf(level), message);

@@ -189,10 +189,9 @@ void AnimationTesting::RebuildMaterialList(std::vector<std::string> materials) {
 void AnimationTesting::OnBack() {
   // A second tap would load the main scene again over the first load.
   if (isLeaving) return;
-  isLeaving = true;
   core::SoundManager::PlayClickSfx();
-  core::LoadSceneBehindLoading(core::SceneName::Main, core::SceneName::Main,
-                               [] { meta::BuildingManager::SetLastStar(-1); });
+  isLeaving = core::LoadSceneBehindLoading(core::SceneName::Main, core::SceneName::Main,
+                                           [] { meta::BuildingManager::SetLastStar(-1); });
 }
 
 bool AnimationTesting::OnBackPress() {

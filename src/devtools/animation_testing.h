@@ -74,8 +74,6 @@ class AnimationTesting : public Component, public core::IBackPressListener {
   // The shop's cats that can be tried, in its order.
   const std::vector<const meta::CharacterData*>& ListData() const { return listData; }
   int CurrentCharacter() const { return currentCharacter; }
-  // The sheets that the list shows now.
-  const std::vector<std::string>& CurrentMaterials() const { return currentMaterials; }
 
  private:
   void OnActivate() override;

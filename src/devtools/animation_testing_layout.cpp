@@ -148,8 +148,7 @@ Node& AddLane(Node& stage, std::string name, Vec2 side) {
   return lane;
 }
 
-}  // namespace
-
+// One line of the key legend, or of the list of pictures.
 KeyMapGuide& BuildKeyMapGuide(Node& parent) {
   Node& line = parent.AddChild("KeyMapGuide");
   Label& key = AddLabel(line, "Key", kit::FromTheLeft(kit::OnPaper(kit::kSmallestText)), {});
@@ -158,6 +157,7 @@ KeyMapGuide& BuildKeyMapGuide(Node& parent) {
   return line.Add<KeyMapGuide>(key, action);
 }
 
+// One button of the grid of actions, named and labelled once its action is known.
 ActionButton& BuildActionButton(Node& parent) {
   core::ButtonExtended& button = kit::AddButton(
       parent,
@@ -165,6 +165,8 @@ ActionButton& BuildActionButton(Node& parent) {
   services::LocalizedText& label = *button.GetNode().GetAllBelow<services::LocalizedText>().front();
   return button.GetNode().Add<ActionButton>(label);
 }
+
+}  // namespace
 
 AnimationTesting& BuildAnimationTestingScene(Node& root) {
   kit::AddMenuWall(AddCanvas(root, "WallCanvas", kWallSorting));

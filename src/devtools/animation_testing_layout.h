@@ -10,9 +10,4 @@ namespace purrlo::devtools {
 // right.
 AnimationTesting& BuildAnimationTestingScene(Node& root);
 
-// One line of the key legend, or of the list of pictures.
-KeyMapGuide& BuildKeyMapGuide(Node& parent);
-// One button of the grid of actions, named and labelled once its action is known.
-ActionButton& BuildActionButton(Node& parent);
-
 }  // namespace purrlo::devtools

@@ -28,12 +28,14 @@ class CanvasTestSync : public Component {
 
   // Counts the bite while the test counts, and redraws every label.
   void UpdateTexts(float delta, bool isMissed);
+  // The tester counts, or stops counting.
   void OnTestSyncStateSwitched(bool testing);
 
  private:
   Parts parts_;
   int missCount = 0;
   int totalCount = 0;
+  bool isCounting_ = false;
 };
 
 }  // namespace purrlo::devtools

@@ -40,10 +40,12 @@ void GameplayTestManager::OnTestSyncStatusChanged(bool newStatus) {
 }
 
 // The food waits for the latency, the time that the sound takes to be heard after the clock has
-// passed it, so a note in time is bitten that much after its time on the clock.
+// passed it, so a note in time is bitten that much after its time on the clock: that much real
+// time, which a song sped up plays faster.
 void GameplayTestManager::CheckNoteSync(double noteTime) {
   if (!songPlayer) return;
-  const double heard = songPlayer->GetSongTime() - GameplaySceneTesterSetting::Latency();
+  const double heard = songPlayer->GetSongTime() -
+                       songPlayer->CurAudioPitch() * GameplaySceneTesterSetting::Latency();
   const auto delta = static_cast<float>(std::abs(noteTime / 1000 - heard));
   UpdateTestSyncUI(delta, delta > epsilon);
 }

@@ -18,7 +18,6 @@ class GameplayTestManager : public core::SceneInstance<GameplayTestManager> {
   explicit GameplayTestManager(CanvasTestSync& canvasTestSync) : canvasTestSync(canvasTestSync) {}
 
   bool IsTestingNoteSync() const { return isTestingNoteSync; }
-  float SongStartTimeSinceLevelLoad() const { return songStartTimeSinceLevelLoad; }
   CanvasTestSync* Readout() const { return canvasTestSync.Get(); }
 
   // `noteTime` is the bitten note's time in the song, in milliseconds.

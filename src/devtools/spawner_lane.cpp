@@ -37,8 +37,7 @@ Collectibles& BuildFood(Node& parent, const char* theme) {
   return node.Add<Collectibles>(place);
 }
 
-}  // namespace
-
+// The food that the spawner makes: one of three foods' pieces, lying on its back as it is built.
 Collectibles& BuildDonut(Node& parent) {
   return BuildFood(parent, "Donut");
 }
@@ -50,6 +49,8 @@ Collectibles& BuildFruit(Node& parent) {
 Collectibles& BuildSushi(Node& parent) {
   return BuildFood(parent, "Sushi");
 }
+
+}  // namespace
 
 Spawning& BuildSpawnerLane(Node& world, Node& lane) {
   Node& caption = kit::AddAt(lane, "Caption", anchor::kTop, {0, 0}, {0, kCaptionHeight});

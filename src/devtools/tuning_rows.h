@@ -56,11 +56,12 @@ constexpr Binding Bind() {
   return {.get = get, .set = set};
 }
 
-// The text forms of a number: whole, one decimal, two, and the shortest that reads it back.
-inline constexpr const char* kWhole = "{:.0f}";
-inline constexpr const char* kOneDecimal = "{:.1f}";
-inline constexpr const char* kTwoDecimals = "{:.2f}";
-inline constexpr const char* kPlain = "{}";
+// The text forms of a number, by their decimals: whole, one decimal, two, and the shortest that
+// reads it back.
+inline constexpr int kWhole = 0;
+inline constexpr int kOneDecimal = 1;
+inline constexpr int kTwoDecimals = 2;
+inline constexpr int kPlain = -1;
 
 struct Row {
   // The row's node, for scripts and tests.
@@ -74,8 +75,8 @@ struct Row {
   float min = 0;
   float max = 1;
   // How a slider's number reads as the panel opens, and once it has been moved.
-  const char* startFormat = kPlain;
-  const char* changeFormat = kPlain;
+  int startFormat = kPlain;
+  int changeFormat = kPlain;
 };
 
 // The move speed and the song delay read what the play uses, the speed of the endless loop and

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/game_system.h"
+#include "devtools/number_text.h"
 
 namespace purrlo::devtools {
 namespace {
@@ -26,9 +27,12 @@ void Write(const tuning::Row& row, float value) {
   if (Tunables* tunables = Tunables::Instance()) row.tunable.set(*tunables, value);
 }
 
-std::string Text(float value, const char* format) {
+// A whole row's plain form is the whole number, which a float would put in powers of ten.
+std::string Text(float value, int decimals, bool isWhole) {
+  if (decimals != tuning::kPlain) return FixedText(value, decimals);
+  if (isWhole) return fmt::format("{}", static_cast<long long>(value));
   // Adding zero turns a negative zero into one that reads without its sign.
-  return fmt::format(fmt::runtime(format), value + 0.f);
+  return fmt::format("{}", value + 0.f);
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -64,12 +68,12 @@ void VarPanelSlider::OnStart() {
   const std::optional<float> value = Read(row_);
   if (!value) return;
   parts_.slider.SetValueQuietly(*value);
-  parts_.varDisplayText.SetText(Text(*value, row_.startFormat));
+  parts_.varDisplayText.SetText(Text(*value, row_.startFormat, row_.isWhole));
   parts_.slider.OnChanged.Listen(*this, [this](float newValue) { OnSliderValueChanged(newValue); });
 }
 
 void VarPanelSlider::OnSliderValueChanged(float newValue) {
-  parts_.varDisplayText.SetText(Text(newValue, row_.changeFormat));
+  parts_.varDisplayText.SetText(Text(newValue, row_.changeFormat, row_.isWhole));
   Write(row_, newValue);
 }
 
@@ -99,7 +103,7 @@ void VarPanelPrompt::OnStart() {
   const std::optional<float> value = Read(row_);
   if (!value) return;
   varValue = *value;
-  parts_.promptButtonText.SetText(Text(varValue, tuning::kPlain));
+  parts_.promptButtonText.SetText(Text(varValue, tuning::kPlain, row_.isWhole));
   parts_.promptButton.OnClick.Listen(*this, [this](core::ButtonID) { OnPromptButtonClicked(); });
   parts_.okButton.OnClick.Listen(*this, [this](core::ButtonID) { OnFinishEditVar(); });
 }
@@ -120,7 +124,7 @@ void VarPanelPrompt::OnFinishEditVar() {
     varValue = *typed;
     Write(row_, varValue);
   }
-  const std::string shown = Text(varValue, tuning::kPlain);
+  const std::string shown = Text(varValue, tuning::kPlain, row_.isWhole);
   parts_.inputField.SetText(shown);
   parts_.promptButtonText.SetText(shown);
   ShowEditing(false);

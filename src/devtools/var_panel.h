@@ -73,7 +73,6 @@ class VarPanelPrompt : public Component {
 
   VarPanelPrompt(const tuning::Row& row, Parts parts) : row_(row), parts_(parts) {}
 
-  float VarValue() const { return varValue; }
   void OnPromptButtonClicked();
   // Text that is no number leaves everything as it is, the field open.
   void OnFinishEditVar();

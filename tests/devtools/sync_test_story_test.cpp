@@ -46,7 +46,9 @@ class SyncTestStory : public DeveloperStory {
   }
 };
 
+// With a latency, which the food waits for, so that the test must allow for it the same way.
 TEST_F(SyncTestStory, TheTuningRowShowsTheReadoutAndAWellPlayedSongCountsNoMiss) {
+  Set(SettingName::Latency, 0.1f);
   Start();
   EXPECT_FALSE(IsReadoutShown());
   OpenTuning();

@@ -63,7 +63,7 @@ std::string LoadingManager::GetRandomTip() {
   return random.Pick(random.Pick(state->kinds));
 }
 
-void LoadSceneBehindLoading(SceneName scene, SceneName picture, std::function<void()> onLoaded) {
+bool LoadSceneBehindLoading(SceneName scene, SceneName picture, std::function<void()> onLoaded) {
   // The pop-up outlives the scene that asks for it; the scene's own parts may not.
   auto popup = std::make_shared<Ref<LoadingPopup>>();
   LoadingPopup* loading = PopupManager::ShowLoading([popup, scene, onLoaded = std::move(onLoaded)] {
@@ -77,10 +77,11 @@ void LoadSceneBehindLoading(SceneName scene, SceneName picture, std::function<vo
           if (*popup) (*popup)->Hide(std::move(next));
         });
   });
-  if (loading == nullptr) return;
+  if (loading == nullptr) return false;
   *popup = *loading;
   loading->SetImage(picture);
   loading->SetTips(LoadingManager::GetRandomTip());
+  return true;
 }
 
 }  // namespace purrlo::core

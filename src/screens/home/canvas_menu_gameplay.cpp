@@ -50,6 +50,12 @@ StatesManager* States() {
   return StatesManager::Instance();
 }
 
+// A developer's read-out, which a player who left admin mode with it on never meets.
+bool IsSongTimeShown() {
+  return SettingManager::GetBool(SettingName::AdminMode) &&
+         SettingManager::GetBool(SettingName::ShowSongTime);
+}
+
 bool IsIn(const std::vector<GameState>& states, GameState state) {
   return std::ranges::find(states, state) != states.end();
 }
@@ -135,9 +141,7 @@ Routine CanvasMenuGameplay::ApplySettingsAfterDelay(Ref<CanvasMenuGameplay> canv
   }
   if (parts.debugLogs != nullptr) parts.debugLogs->SetActive(false);
   if (parts.screens.hideMenuScreens) parts.screens.hideMenuScreens();
-  if (parts.songTime != nullptr) {
-    parts.songTime->SetActive(SettingManager::GetBool(SettingName::ShowSongTime));
-  }
+  if (parts.songTime != nullptr) parts.songTime->SetActive(IsSongTimeShown());
 }
 
 bool CanvasMenuGameplay::IsPlayingTutorial() const {
@@ -204,9 +208,7 @@ void CanvasMenuGameplay::OnGameStateChanged(GameState state) {
       break;
     case Playing:
       OnPlaying();
-      if (parts_.songTime != nullptr) {
-        parts_.songTime->SetActive(SettingManager::GetBool(SettingName::ShowSongTime));
-      }
+      if (parts_.songTime != nullptr) parts_.songTime->SetActive(IsSongTimeShown());
       break;
     case Complete:
       Show(parts_.coinElement);

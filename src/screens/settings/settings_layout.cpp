@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/game_system.h"
 #include "core/ui/animated_ui_fade.h"
 #include "core/ui/animated_ui_zoom.h"
 #include "engine/draw/canvas.h"
@@ -27,8 +28,6 @@ namespace purrlo::screens {
 namespace {
 
 using kit::Tone;
-
-constexpr const char* kAnimationScene = "Animation Testing";
 
 // Design pixels.
 constexpr float kListSpacing = kit::kMenuGap;
@@ -140,7 +139,8 @@ SettingsScreen& BuildSettingsScreen(Node& root, const std::vector<DeveloperTool>
   auto& aboutButton =
       AddCardButton(general, "About", "setting_about", "settings/info", Tone::Quiet);
 
-  const bool hasAnimationScene = Scenes::IsRegistered(kAnimationScene);
+  const bool hasAnimationScene =
+      Scenes::IsRegistered(core::FileNameOf(core::SceneName::AnimationTesting));
   const int ownTools = hasAnimationScene ? 3 : 2;
   Node& toolCard =
       AddButtonCard(list.column, "DeveloperButtons", ownTools + static_cast<int>(tools.size()),
