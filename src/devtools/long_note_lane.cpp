@@ -48,6 +48,14 @@ const core::NoteThemeSO& StackingTheme() {
   return *core::NoteThemeSO::Packaged(kStackingTheme);
 }
 
+// World units between stacked layers: the chosen food's own, as a song stacks them, or its look's.
+float StackOffset(const core::NoteThemeSO& theme) {
+  const meta::FoodItemData* food = meta::ShopManager::CurrentFood();
+  const bool ownsTheLook =
+      food != nullptr && core::NoteThemeSO::Packaged(food->noteThemeData) == &theme;
+  return ownsTheLook && food->stackOffset > 0 ? food->stackOffset : theme.stackOffset;
+}
+
 float HeightOf(const std::string& sprite) {
   return Sprite(sprite).WorldSize().y;
 }
@@ -78,10 +86,10 @@ Node& BuildTestLongNote(Node& parent, SpriteMask* window) {
   Box body = AddLayer(note, base, 0, 1);
   // As a song counts them: the layers that fit between the base and the end of the body.
   const float room = length - HeightOf(base) - HeightOf(layers.front());
-  const int count =
-      std::max(kFewestLayers, static_cast<int>(std::floor(room / theme.stackOffset + 1)));
+  const float stackOffset = StackOffset(theme);
+  const int count = std::max(kFewestLayers, static_cast<int>(std::floor(room / stackOffset + 1)));
   for (int index = 1; index < count; ++index) {
-    const float height = theme.baseOffset + theme.stackOffset * static_cast<float>(index - 1);
+    const float height = theme.baseOffset + stackOffset * static_cast<float>(index - 1);
     const std::string& sprite = layers[(index - 1) % layers.size()];
     body = body.Union(AddLayer(note, sprite, height, index + 1));
   }
