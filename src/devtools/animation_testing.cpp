@@ -23,15 +23,7 @@ std::vector<std::string> SheetsOf(const Skeleton& skeleton) {
   return skin != nullptr ? skin->sheets : std::vector<std::string>();
 }
 
-AnimationTesting::AnimationTesting(Parts parts)
-    : character(parts.character),
-      skinSelect(parts.skinSelect),
-      keyTemplate(std::move(parts.keyTemplate)),
-      descriptionGroup(parts.descriptionGroup),
-      materialsGroup(parts.materialsGroup),
-      characterName(parts.characterName),
-      buttonTemplate(std::move(parts.buttonTemplate)),
-      buttonGroup(parts.buttonGroup) {}
+AnimationTesting::AnimationTesting(Parts parts) : parts_(std::move(parts)) {}
 
 void AnimationTesting::OnActivate() {
   core::BackPressHandler::AddListener(*this, *this);
@@ -44,7 +36,7 @@ void AnimationTesting::OnDeactivate() {
 void AnimationTesting::OnStart() {
   ListCharacters();
   BuildKeysAndButtons();
-  skinSelect.OnChanged.Listen(*this, [this](int index) { OnSkinSelect(index); });
+  parts_.skinSelect.OnChanged.Listen(*this, [this](int index) { OnSkinSelect(index); });
   SelectCharacter(0);
 }
 
@@ -55,7 +47,7 @@ void AnimationTesting::ListCharacters() {
     listData.push_back(cat.get());
     skinNames.push_back({.text = cat->title});
   }
-  skinSelect.SetOptions(std::move(skinNames));
+  parts_.skinSelect.SetOptions(std::move(skinNames));
 }
 
 void AnimationTesting::BuildKeysAndButtons() {
@@ -63,12 +55,12 @@ void AnimationTesting::BuildKeysAndButtons() {
     if (action == CharacterAction::EatLong) eatLongKey = key;
     const std::string name(NameOf(action));
 
-    KeyMapGuide& guide = Spawn(keyTemplate, descriptionGroup);
+    KeyMapGuide& guide = Spawn(parts_.keyTemplate, parts_.descriptionGroup);
     guide.GetNode().SetActive(true);
     guide.key.SetText(std::string(NameOf(key)));
     guide.action.SetText(name);
 
-    ActionButton& button = Spawn(buttonTemplate, buttonGroup);
+    ActionButton& button = Spawn(parts_.buttonTemplate, parts_.buttonGroup);
     button.GetNode().SetName(name);
     button.label.SetTextLocalized(name);
     button.action = action;
@@ -79,31 +71,31 @@ void AnimationTesting::BuildKeysAndButtons() {
 void AnimationTesting::RunAction(CharacterAction action) {
   switch (action) {
     case CharacterAction::IdleStart:
-      character.IdleStart();
+      parts_.character.IdleStart();
       break;
     case CharacterAction::IdlePlaying:
-      character.IdlePlaying();
+      parts_.character.IdlePlaying();
       break;
     case CharacterAction::EatShot:
-      character.EatShotWithSpeed(1);
+      parts_.character.EatShotWithSpeed(1);
       break;
     case CharacterAction::EatLong:
-      character.EatLongStart();
+      parts_.character.EatLongStart();
       break;
     case CharacterAction::MissObject:
-      character.MissObject();
+      parts_.character.MissObject();
       break;
     case CharacterAction::Happy:
-      character.HappyNoLoop();
+      parts_.character.HappyNoLoop();
       break;
     case CharacterAction::Cry:
-      character.CryLoudly();
+      parts_.character.CryLoudly();
       break;
     case CharacterAction::Listening:
-      character.ShowLoading();
+      parts_.character.ShowLoading();
       break;
     case CharacterAction::Action:
-      character.RunAction();
+      parts_.character.RunAction();
       break;
   }
 }
@@ -112,7 +104,7 @@ void AnimationTesting::OnButtonClick(CharacterAction action) {
   // A second click of EatLong puts the end off; any other click drops it.
   Tweens::Kill(std::string(kTweenId));
   if (action == CharacterAction::EatLong) {
-    tween::After(*this, kEatLongSeconds, [this] { character.EatLongEnd(); })
+    tween::After(*this, kEatLongSeconds, [this] { parts_.character.EatLongEnd(); })
         .RealTime()
         .Id(std::string(kTweenId));
   }
@@ -131,20 +123,20 @@ void AnimationTesting::OnSkinSelect(int index) {
   if (index < 0 || index >= static_cast<int>(listData.size())) return;
   currentCharacter = index;
   const meta::CharacterData& cat = *listData[index];
-  if (!character.SetSkin(cat)) {
+  if (!parts_.character.SetSkin(cat)) {
     core::GameSystem::Log(fmt::format("No skin {} for the animation test", cat.skinName),
                           LogLevel::Warning);
   }
-  character.IdleStart();
-  characterName.SetText(cat.skinName);
-  meshRenderer = character.ActiveCharacter();
+  parts_.character.IdleStart();
+  parts_.characterName.SetText(cat.skinName);
+  meshRenderer = parts_.character.ActiveCharacter();
   // The arrows choose too, and the list shows what they chose.
-  skinSelect.ChooseQuietly(index);
+  parts_.skinSelect.ChooseQuietly(index);
 }
 
 void AnimationTesting::OnFrame() {
   const bool isEatLongKeyDown = Input::IsHeld(eatLongKey);
-  if (isEatLongKeyHeld && !isEatLongKeyDown) character.EatLongEnd();
+  if (isEatLongKeyHeld && !isEatLongKeyDown) parts_.character.EatLongEnd();
   isEatLongKeyHeld = isEatLongKeyDown;
   RunPressedKeys();
   SelectByArrows();
@@ -176,10 +168,10 @@ void AnimationTesting::CheckMaterials() {
 
 void AnimationTesting::RebuildMaterialList(std::vector<std::string> materials) {
   currentMaterials = std::move(materials);
-  std::vector<Node*> lines = materialsGroup.Children();
+  std::vector<Node*> lines = parts_.materialsGroup.Children();
   for (auto line = lines.rbegin(); line != lines.rend(); ++line) (*line)->Destroy();
   for (const std::string& sheet : currentMaterials) {
-    KeyMapGuide& guide = Spawn(keyTemplate, materialsGroup);
+    KeyMapGuide& guide = Spawn(parts_.keyTemplate, parts_.materialsGroup);
     guide.GetNode().SetActive(true);
     guide.key.SetText(sheet);
     guide.action.GetNode().SetActive(false);

@@ -88,14 +88,7 @@ class AnimationTesting : public Component, public core::IBackPressListener {
   void CheckMaterials();
   void RebuildMaterialList(std::vector<std::string> materials);
 
-  gameplay::CharacterAnimation& character;
-  Dropdown& skinSelect;
-  KeyTemplate keyTemplate;
-  Node& descriptionGroup;
-  Node& materialsGroup;
-  Label& characterName;
-  ButtonTemplate buttonTemplate;
-  Node& buttonGroup;
+  Parts parts_;
 
   // The skeleton that the cat is drawn with now.
   Ref<gameplay::SkeletonComponent> meshRenderer;

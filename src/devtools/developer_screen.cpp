@@ -6,6 +6,7 @@
 #include "engine/ui/stack.h"
 #include "screens/kit/button.h"
 #include "screens/kit/button_card.h"
+#include "screens/kit/menu_list.h"
 #include "screens/kit/placing.h"
 #include "screens/kit/shapes.h"
 #include "screens/kit/text.h"
@@ -21,13 +22,14 @@ DeveloperScreenParts AddDeveloperScreen(Node& root, std::string name, const std:
 
   ScrollView& scroll = AddScrollView(frame.body, "List", kVertical);
   Node& column = scroll.Content();
-  column.Add<Stack>(Stack::Options{.spacing = kit::kMenuGap,
-                                   .padding = {.left = kit::kMenuSide,
-                                               .top = kit::kMenuGap,
-                                               .right = kit::kMenuSide,
-                                               .bottom = 2 * kit::kMenuGap},
-                                   .stretches = true});
+  auto& stack = column.Add<Stack>(Stack::Options{.spacing = kit::kMenuGap,
+                                                 .padding = {.left = kit::kMenuSide,
+                                                             .top = kit::kMenuGap,
+                                                             .right = kit::kMenuSide,
+                                                             .bottom = 2 * kit::kMenuGap},
+                                                 .stretches = true});
   column.Add<FitToContent>(kVertical);
+  column.Add<kit::KeepToMenuWidth>(stack);
   return {frame, column, scroll.GetNode()};
 }
 

@@ -13,6 +13,7 @@
 #include "screens/kit/button_card.h"
 #include "screens/kit/look.h"
 #include "screens/kit/menu_frame.h"
+#include "screens/kit/menu_list.h"
 #include "screens/kit/menu_screen_canvas.h"
 #include "screens/kit/placing.h"
 #include "screens/kit/shapes.h"
@@ -37,13 +38,15 @@ constexpr Vec2 kResetButton{640, kit::kButtonHeight};
 // The cards keep to the frame's sides, and on a wider screen to the column that the screen widens
 // the list to.
 SettingsView BuildList(Node& views) {
-  return AddSettingsView(views, "SettingsView", "List",
-                         {.spacing = kListSpacing,
-                          .padding = {.left = kit::kMenuSide,
-                                      .top = kListSpacing,
-                                      .right = kit::kMenuSide,
-                                      .bottom = 2 * kListSpacing},
-                          .stretches = true});
+  const SettingsView list = AddSettingsView(views, "SettingsView", "List",
+                                            {.spacing = kListSpacing,
+                                             .padding = {.left = kit::kMenuSide,
+                                                         .top = kListSpacing,
+                                                         .right = kit::kMenuSide,
+                                                         .bottom = 2 * kListSpacing},
+                                             .stretches = true});
+  list.column.Add<kit::KeepToMenuWidth>(list.stack);
+  return list;
 }
 
 // A card of buttons in two columns, under a title where it has one.

@@ -11,7 +11,6 @@
 #include "core/sound/general_sfx_manager.h"
 #include "core/states/states_manager.h"
 #include "engine/desktop/links.h"
-#include "engine/draw/canvas.h"
 #include "engine/system/application.h"
 #include "engine/system/config.h"
 #include "meta/tower/building_manager.h"
@@ -50,7 +49,6 @@ SettingsScreen::SettingsScreen(Parts parts) : parts_(std::move(parts)) {
 }
 
 void SettingsScreen::OnCreate() {
-  WidenList();
   adminModeEnabled = IsAdminMode();
   currentSensitivity = SettingManager::GetFloat(SettingName::TouchSensitivity);
   ApplyVisibility(adminModeEnabled);
@@ -78,18 +76,6 @@ void SettingsScreen::OnActivate() {
 
 void SettingsScreen::OnDeactivate() {
   core::BackPressHandler::RemoveListener(*this);
-}
-
-// A screen wider than the list gives the room beside it to both sides alike.
-void SettingsScreen::WidenList() {
-  const Canvas* canvas = GetNode().GetAbove<Canvas>();
-  if (canvas == nullptr) return;
-  // Whole units: a canvas of 1440 may measure a hair less.
-  const float width = std::round(canvas->GetNode().Rect().Size().x);
-  if (width <= kListWidth) return;
-  const float extra = std::floor((width - kListWidth) * 0.5f);
-  parts_.listSettings.options.padding.left += extra;
-  parts_.listSettings.options.padding.right += extra;
 }
 
 std::vector<SettingBase*> SettingsScreen::Rows() const {

@@ -42,8 +42,6 @@ class SettingsScreen : public Component, public core::IBackPressListener {
   static constexpr std::array<float, 4> kAdminGesturePositions = {1, 2, 7, 8};
   // Sound switched on so many times in a row at each place turns admin mode on.
   static constexpr int kAdminGestureTaps = 5;
-  // The list is never wider than the design screen, and stands in the middle of a wider one.
-  static constexpr float kListWidth = 1080;
 
   struct Parts {
     // The list's rows, group headers and cards are its direct children.
@@ -102,7 +100,6 @@ class SettingsScreen : public Component, public core::IBackPressListener {
   void OnDeactivate() override;
   bool OnBackPress() override;
 
-  void WidenList();
   void ApplyVisibility(bool isAdminMode);
   std::vector<SettingBase*> Rows() const;
   void OnSoundToggled(bool isOn);
