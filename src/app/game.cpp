@@ -57,7 +57,10 @@ void ConnectFloors() {
   catalogue::ScoresManager::OnTotalStarUpdated.Listen(
       ThisRun(), [](int from, int to) { meta::TowerLinks::OnTotalStarUpdated.Raise(from, to); });
   core::GameSystem::OnDataCleared.Listen(ThisRun(), services::TrackCounter::OnDataCleared);
-  services::LocalizationManager::OnLoadFontFinish.Listen(ThisRun(), SplashScene::LoadFontFinish);
+  // The start-up waits for the first font; the fonts of later scenes concern it no more.
+  services::LocalizationManager::OnLoadFontFinish.Listen(ThisRun(), [](bool success) {
+    if (SplashScene::Instance() != nullptr) SplashScene::LoadFontFinish(success);
+  });
   // Whatever scene is open then, so that the next run starts without the extra hearts.
   Application::OnQuit.Listen(ThisRun(), gameplay::BoosterExtraHearts::OnApplicationQuit);
   ConnectNotes();
