@@ -61,7 +61,10 @@ void ConnectFloors() {
   // A player past the tutorial may be due a banner from the next menu on.
   catalogue::SongManager::OnTutorialFinished.Listen(
       ThisRun(), services::AdsManager::UpdateBannerAdsAvailability);
-  services::LocalizationManager::OnLoadFontFinish.Listen(ThisRun(), SplashScene::LoadFontFinish);
+  // The start-up waits for the first font; the fonts of later scenes concern it no more.
+  services::LocalizationManager::OnLoadFontFinish.Listen(ThisRun(), [](bool success) {
+    if (SplashScene::Instance() != nullptr) SplashScene::LoadFontFinish(success);
+  });
   // Whatever scene is open then, so that the next run starts without the extra hearts.
   Application::OnQuit.Listen(ThisRun(), gameplay::BoosterExtraHearts::OnApplicationQuit);
   ConnectNotes();
