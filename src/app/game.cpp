@@ -9,6 +9,7 @@
 #include "catalogue/downloads/download_fetcher.h"
 #include "catalogue/linked_catalogue.h"
 #include "catalogue/scores_manager.h"
+#include "catalogue/song_manager.h"
 #include "core/game_system.h"
 #include "core/lifecycle/application_manager.h"
 #include "core/lifecycle/log_recorder.h"
@@ -57,6 +58,9 @@ void ConnectFloors() {
   catalogue::ScoresManager::OnTotalStarUpdated.Listen(
       ThisRun(), [](int from, int to) { meta::TowerLinks::OnTotalStarUpdated.Raise(from, to); });
   core::GameSystem::OnDataCleared.Listen(ThisRun(), services::TrackCounter::OnDataCleared);
+  // A player who has just passed the tutorial may see a banner from the home screen on.
+  catalogue::SongManager::OnTutorialFinished.Listen(
+      ThisRun(), services::AdsManager::UpdateBannerAdsAvailability);
   services::LocalizationManager::OnLoadFontFinish.Listen(ThisRun(), SplashScene::LoadFontFinish);
   // Whatever scene is open then, so that the next run starts without the extra hearts.
   Application::OnQuit.Listen(ThisRun(), gameplay::BoosterExtraHearts::OnApplicationQuit);

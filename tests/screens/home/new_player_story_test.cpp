@@ -13,10 +13,13 @@
 #include "core/states/states_manager.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/preferences.h"
 #include "gameplay/score/scores_manager.h"
 #include "meta/wallet/currency_manager.h"
 #include "screens/kit/star_ui.h"
 #include "screens/result/result_screen.h"
+#include "services/ads/ads_manager.h"
+#include "services/remote_server.h"
 #include "support/story.h"
 
 namespace purrlo::test {
@@ -117,6 +120,26 @@ TEST(NewPlayerStory, GoesHomeFromTheTutorialsResultToAHomeScreenWithItsMenu) {
   ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 2));
   EXPECT_FALSE(SongManager::IsTutorialSong());
   EXPECT_TRUE(game.WaitUntil([&] { return game.IsShown("CoinCounter"); }, 1));
+}
+
+// The banner waits for the tutorial alone: once it is passed the home screen may show one, before
+// any other song has started.
+TEST(NewPlayerStory, SeesTheBannerOnTheHomeScreenAfterTheTutorial) {
+  RemoteServer remote;
+  remote.Publish({{"banner_ads_control", "day_0"}});
+  Story game{remote.Setup()};
+  game.Launch();
+  Preferences::SetInt("Survey passed", 1);
+  ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 10));
+  EXPECT_FALSE(services::AdsManager::IsBannerAdsAvailable());
+  game.PlayWell();
+  ASSERT_TRUE(game.WaitFor(GameState::Complete, 120)) << NameOf(game.State());
+  game.LetGo();
+  ASSERT_TRUE(game.TapWhenShown("CloseButton"));
+  ASSERT_TRUE(game.TapWhenShown("Home", kCountUpSeconds + 2));
+  ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 2));
+  EXPECT_TRUE(services::AdsManager::IsBannerAdsAvailable());
+  EXPECT_TRUE(game.WaitUntil(services::AdsManager::IsBannerAdsShown, 2));
 }
 
 }  // namespace
