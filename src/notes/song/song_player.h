@@ -79,8 +79,6 @@ class SongPlayer : public core::SceneInstance<SongPlayer> {
   const std::optional<core::SongInfo>& CurrentSongInPlay() const { return currentSongInPlay; }
 
   void PauseSong();
-  // Kept for the song screens; the player has no delayed routine of its own to stop.
-  void StopDelayedCoroutines() {}
   void ResetEndlessModeSettingOnHomeAndRestart();
   // The end-of-song signal: the song ends, or loops, two seconds from now.
   void InvokeSongEnd();
