@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iomanip>
 #include <thread>
+
+#include "engine/base/log.h"
 
 #include "engine/net/reachability.h"
 #include "engine/platform/event_pump.h"
@@ -33,6 +37,26 @@ class Pacer {
   Steady::time_point due_;
 };
 
+// Writes the moment at which each frame begins, in seconds of the system's monotonic clock, so
+// that a measuring script can set them beside what it saw itself.
+class FrameLog {
+ public:
+  explicit FrameLog(const std::string& path) {
+    if (path.empty()) return;
+    file_.open(path);
+    file_ << std::fixed << std::setprecision(6);
+  }
+
+  void Mark() {
+    if (!file_.is_open()) return;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    file_ << std::chrono::duration<double>(now).count() << '\n';
+  }
+
+ private:
+  std::ofstream file_;
+};
+
 bool HasTouchScreen() {
   for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
     if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
@@ -58,14 +82,18 @@ void RunInWindow(const WindowSetup& window, EngineSetup setup, const std::functi
 
   EventPump events(renderer->ScreenSize());
   Pacer pacer;
+  FrameLog frameLog(window.frameLog);
+  bool isFirstFrame = true;
   while (!Application::IsQuitting()) {
     const double seconds = pacer.WaitForFrame();
+    frameLog.Mark();
     events.Pump();
     Device::Current().zoom = renderer->Zoom();
     engine.Step(seconds);
     if (Application::IsPaused()) continue;
     renderer->Draw(engine.LastFrame());
     renderer->Present();
+    if (std::exchange(isFirstFrame, false)) Log::Info("First frame shown");
   }
 }
 
