@@ -9,6 +9,7 @@
 #include "catalogue/downloads/download_fetcher.h"
 #include "catalogue/linked_catalogue.h"
 #include "catalogue/scores_manager.h"
+#include "catalogue/song_manager.h"
 #include "core/game_system.h"
 #include "core/lifecycle/application_manager.h"
 #include "core/lifecycle/log_recorder.h"
@@ -57,7 +58,13 @@ void ConnectFloors() {
   catalogue::ScoresManager::OnTotalStarUpdated.Listen(
       ThisRun(), [](int from, int to) { meta::TowerLinks::OnTotalStarUpdated.Raise(from, to); });
   core::GameSystem::OnDataCleared.Listen(ThisRun(), services::TrackCounter::OnDataCleared);
-  services::LocalizationManager::OnLoadFontFinish.Listen(ThisRun(), SplashScene::LoadFontFinish);
+  // A player past the tutorial may be due a banner from the next menu on.
+  catalogue::SongManager::OnTutorialFinished.Listen(
+      ThisRun(), services::AdsManager::UpdateBannerAdsAvailability);
+  // The start-up waits for the first font; the fonts of later scenes concern it no more.
+  services::LocalizationManager::OnLoadFontFinish.Listen(ThisRun(), [](bool success) {
+    if (SplashScene::Instance() != nullptr) SplashScene::LoadFontFinish(success);
+  });
   // Whatever scene is open then, so that the next run starts without the extra hearts.
   Application::OnQuit.Listen(ThisRun(), gameplay::BoosterExtraHearts::OnApplicationQuit);
   ConnectNotes();

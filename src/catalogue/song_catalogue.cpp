@@ -56,10 +56,13 @@ void ProcessSongData() {
 }
 
 // The text that remote configuration hands on when it applies its values, so that either order
-// of start-up applies the same control.
+// of start-up applies the same control. In the editor, before remote configuration is ready, the
+// packaged control stands in.
 std::string RemoteSongControl() {
-  if (GameSystem::IsEditor()) return RemoteConfig::LoadDefaultSongControl();
-  return RemoteConfig::GetStringConfig(RemoteConfig::SONG_CONTROL).value_or("");
+  if (RemoteConfig::IsReady()) {
+    return RemoteConfig::GetStringConfig(RemoteConfig::SONG_CONTROL).value_or("");
+  }
+  return RemoteConfig::LoadDefaultSongControl();
 }
 
 bool IsCountedNew(const core::SongInfo& song) {
@@ -100,6 +103,13 @@ SongList* CategoryList(SongState& songs, std::string_view category) {
     if (name == category) return &list;
   }
   return nullptr;
+}
+
+SongList* ShownList(SongState& songs, std::string_view category) {
+  if (category == songs.categoryTest) return &songs.testSongs;
+  if (category == songs.categoryLocal) return &songs.localSongs;
+  if (category == kCategoryAll) return &songs.listSongData;
+  return CategoryList(songs, category);
 }
 
 void SongManager::Initialize() {
@@ -156,11 +166,7 @@ const SongList& SongManager::GetLocalSongs() {
 }
 
 const SongList* SongManager::GetListSongByCategory(std::string_view category) {
-  SongState& songs = *state;
-  if (category == songs.categoryTest) return &songs.testSongs;
-  if (category == songs.categoryLocal) return &songs.localSongs;
-  if (category == kCategoryAll) return &songs.listSongData;
-  return CategoryList(songs, category);
+  return ShownList(*state, category);
 }
 
 const std::vector<std::string>& SongManager::GetListSongCategory() {

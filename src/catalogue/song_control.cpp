@@ -27,8 +27,9 @@ void AddNewSongs(SongState& songs, const std::vector<core::SongInfo>& records) {
     auto song = std::make_shared<core::SongInfo>(record);
     song->isNewSong = true;
     songs.listSongData.push_back(song);
-    // A category the catalogue lacks, or one of the pseudo-categories, does not take it.
-    SongList* list = CategoryList(songs, song->category);
+    // It joins the list shown under its category's name, the test songs' too; a category that the
+    // catalogue lacks leaves it in the whole list alone.
+    SongList* list = ShownList(songs, song->category);
     if (list == nullptr || Holds(*list, song->id)) continue;
     list->push_back(song);
     if (std::ranges::find(changedCategories, song->category) == changedCategories.end()) {
@@ -37,7 +38,7 @@ void AddNewSongs(SongState& songs, const std::vector<core::SongInfo>& records) {
   }
   if (changedCategories.empty()) return;
   for (const std::string& category : changedCategories) {
-    SongManager::SortListSong(*CategoryList(songs, category));
+    SongManager::SortListSong(*ShownList(songs, category));
   }
   SongManager::SortListSong(songs.listSongData);
 }

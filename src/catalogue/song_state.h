@@ -41,5 +41,8 @@ SongState& Songs();
 
 // The category's list in the map, or null.
 SongList* CategoryList(SongState& songs, std::string_view category);
+// The list shown under a category's name: the test, local and whole lists for their names, else
+// the category's list in the map, or null.
+SongList* ShownList(SongState& songs, std::string_view category);
 
 }  // namespace purrlo::catalogue

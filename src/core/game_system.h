@@ -14,13 +14,13 @@ enum class LogLevel { None, Debug, Warning, Error, Verbose };
 
 enum class SceneName { Loading, Main, Building, AnimationTesting };
 
-// The first manager: the game's log, the screen's proportions, the update check and the loader
-// that moves from scene to scene behind a loading bar. Routines that must outlive the object that
-// started them run on it.
 // The name under which a scene is registered and loaded; Loading and Main are both "Main" here,
 // as the loader never loads the loading scene again.
 std::string_view FileNameOf(SceneName scene);
 
+// The first manager: the game's log, the screen's proportions, the update check and the loader
+// that moves from scene to scene behind a loading bar. Routines that must outlive the object that
+// started them run on it.
 class GameSystem : public SingleInstance<GameSystem> {
  public:
   static constexpr float kRefWidth = 1080;

@@ -51,6 +51,12 @@ TEST_F(SongCatalogue, NewSongsJoinTheirCategoryInOrderOrElseTheEndOfTheList) {
   Load({Song("a", 0), Song("b", 5)});
   SongManager::ApplySongControl(R"({"newSongs": [{"id": "x", "index": 1, "category": "Z"}]})");
   EXPECT_THAT(Ids(SongManager::GetListSongs()), ElementsAre("a", "b", "x"));
+
+  // A new song of the test category shows under the test tab too.
+  Load({Song("a", 0), Song("b", 5)});
+  SongManager::ApplySongControl(R"({"newSongs": [{"id": "t", "index": 1, "category": "Test"}]})");
+  EXPECT_THAT(Ids(*SongManager::GetListSongByCategory("Test")), ElementsAre("t"));
+  EXPECT_THAT(Ids(SongManager::GetListSongs()), ElementsAre("a", "t", "b"));
 }
 
 TEST_F(SongCatalogue, OrdersMoveSongsToTheEndsAndTheBottomWins) {

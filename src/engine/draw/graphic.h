@@ -34,6 +34,7 @@ class Graphic : public Component {
 
   void ShowOnly(MaskSide side, SpriteMask& mask);
   void ClearMask() { mask_ = {}; }
+  bool IsMasked() const { return static_cast<bool>(mask_); }
 
   // `painter` comes placed at the node, with the opacity and the clip of what is above it.
   void Draw(Painter painter);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_system.h"
 #include "core/settings/setting_manager.h"
 #include "engine/base/enum_names.h"
 #include "engine/storage/preferences.h"
@@ -50,7 +51,10 @@ void DeleteSetting(SettingName name) {
 
 void DailyRewardManager::OnClaimCoinClicked(UICallback callback) {
   const std::optional<int> slot = OpenSlot();
-  if (!slot || *slot == kSpecialSlot) return;
+  if (!slot || *slot == kSpecialSlot) {
+    core::GameSystem::Log("There is nothing to claim", core::LogLevel::Error);
+    return;
+  }
   UpdateDayProgress();
   SetDailyRewardStatus(*slot, true);
   Memory().claimCoinReward = COIN_REWARDS[*slot];

@@ -37,10 +37,6 @@ int AddWithoutWrapping(int balance, int amount) {
                                                    std::numeric_limits<int>::max()));
 }
 
-}  // namespace
-
-namespace {
-
 void ReadBalances() {
   for (const CurrencyType type : ValuesOf<CurrencyType>()) {
     state->data[type] = Preferences::GetInt(CurrencyManager::KeyOf(type), 0);

@@ -270,7 +270,12 @@ void LongNote::OnRewindStartedRestoreLayers(float, float) {
   isHittingFloor = false;
   _isCoutingTime = false;
   SaveTimeScored();
-  for (Node* child : GetNode().Children()) child->SetActive(true);
+  for (Node* child : GetNode().Children()) {
+    child->SetActive(true);
+    // A tail that a cat bit into is whole again: were it missed now, it would still vanish at the
+    // cats' line as if eaten.
+    if (auto* piece = child->Get<LongNoteMidLayer>()) piece->ShowUnmasked();
+  }
   if (auto* marker = GetNode().Get<LastNoteHitSignifier>()) {
     Log(fmt::format("{} Restore layers LAST NOTE", NoteIndex()), _logLevel);
     marker->Reset();

@@ -73,14 +73,18 @@ void LongNoteMidLayer::SetPool(MidLayerPool& home) {
   pool = home;
 }
 
-void LongNoteMidLayer::OnTakenFromPool() {
+void LongNoteMidLayer::ShowUnmasked() {
   if (useSpriteRenderer && spriteRenderer != nullptr) spriteRenderer->ClearMask();
+}
+
+void LongNoteMidLayer::OnTakenFromPool() {
+  ShowUnmasked();
 }
 
 void LongNoteMidLayer::OnReleaseToPool() {
   isUITexture = false;
   isLogic = false;
-  if (useSpriteRenderer && spriteRenderer != nullptr) spriteRenderer->ClearMask();
+  ShowUnmasked();
   role_.Renew();
   SetLayer(LayerMode::None);
 }

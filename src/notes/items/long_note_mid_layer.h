@@ -29,6 +29,8 @@ class LongNoteMidLayer : public Component {
 
   void UpdateUI();
   void OnHitCatOneTailLayerMaskSprite();
+  // Drawn whole again, below the cats' line too, as before a cat bit into it.
+  void ShowUnmasked();
   void TryRelease();
   void OnTakenFromPool();
   void OnReleaseToPool();

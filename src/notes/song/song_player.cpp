@@ -13,7 +13,6 @@
 #include "engine/audio/audio.h"
 #include "engine/motion/tweening.h"
 #include "engine/scene/scenes.h"
-#include "engine/storage/files.h"
 #include "engine/system/time.h"
 #include "services/ads/ad_events.h"
 #include "services/analytics/analytics_manager.h"
@@ -45,22 +44,12 @@ core::StatesManager* States() {
   return core::StatesManager::Instance();
 }
 
-std::string PreviewName(const core::SongInfo& song) {
-  return song.id + std::string(catalogue::song_files::kPreviewSuffix);
-}
-
 // Where the sound of a song is loaded from: an imported song's own file, the packaged one, or
 // the downloaded one.
 std::string AudioLocation(const core::SongInfo& song) {
   if (song.isLocal) return DownloadManager::GetFullPathOnPlatform(song.fileAudio);
   if (song.offlineAudio) return catalogue::song_files::AudioFileOf(song).string();
   return DownloadManager::GetAudioPathForLoading(song.id);
-}
-
-std::string PreviewLocation(const core::SongInfo& song) {
-  if (song.isLocal) return DownloadManager::GetFullPathOnPlatform(song.filePreview);
-  if (song.offlineAudio) return catalogue::song_files::PreviewFileOf(song).string();
-  return DownloadManager::GetAudioPathForLoading(PreviewName(song));
 }
 
 }  // namespace
@@ -130,63 +119,24 @@ void SongPlayer::LoadSongForPlaying(const core::SongInfo& songInfo, OnLoaded onC
     if (onComplete) onComplete(true);
     return;
   }
-  LoadClipForPlay(songInfo, AudioLocation(songInfo), std::move(onComplete), "from device");
-}
-
-void SongPlayer::LoadSongFromCloud(const core::SongInfo& songInfo, OnLoaded onComplete) {
-  DownloadManager::DownloadAudio(
-      songInfo.fileAudio, catalogue::song_files::GetAudioPath(songInfo.id),
-      GetDownloadId(songInfo.id),
-      [player = Ref<SongPlayer>(*this), songInfo, onComplete](AudioClip clip) {
-        if (!player || !clip) {
-          if (onComplete) onComplete(false);
-          return;
-        }
-        player->TakeClip(songInfo, std::move(clip), "from clouds");
-        if (onComplete) onComplete(true);
-      });
-}
-
-void SongPlayer::LoadClipForPlay(const core::SongInfo& song, std::string location,
-                                 OnLoaded onComplete, std::string_view from) {
+  const std::string location = AudioLocation(songInfo);
   Warning(GetNode().Name() + " Mp3 path is: " + location);
-  StartRoutine(
-      DownloadManager::LoadAudio(location, [player = Ref<SongPlayer>(*this), song, onComplete,
-                                            from = std::string(from)](AudioClip clip) {
+  StartRoutine(DownloadManager::LoadAudio(
+      location, [player = Ref<SongPlayer>(*this), songInfo, onComplete](AudioClip clip) {
         const bool isLoaded = player && clip;
-        if (isLoaded) player->TakeClip(song, std::move(clip), from);
+        if (isLoaded) player->TakeClip(songInfo, std::move(clip));
         if (onComplete) onComplete(isLoaded);
       }));
 }
 
-void SongPlayer::TakeClip(const core::SongInfo& song, AudioClip clip, std::string_view from) {
+void SongPlayer::TakeClip(const core::SongInfo& song, AudioClip clip) {
   currentSongInPlay = song;
   currentSongClip = std::move(clip);
   clipLength = static_cast<float>(currentSongClip.Length());
   audioSource.SetClip(currentSongClip);
   audioSource.Play();
   audioSource.Pause();
-  Warning(GetNode().Name() + " played and paused, clip " +
-          (from == "from clouds" ? "is not null, " : "not null, ") + std::string(from));
-}
-
-void SongPlayer::LoadSongForPreview(const core::SongInfo& songInfo, OnClip onComplete) {
-  const std::string location = PreviewLocation(songInfo);
-  const bool isDownloaded = !songInfo.isLocal && !songInfo.offlineAudio;
-  StartRoutine(DownloadManager::LoadAudio(
-      location, [location, isDownloaded, songInfo, onComplete](AudioClip clip) {
-        if (clip) {
-          if (onComplete) onComplete(std::move(clip));
-          return;
-        }
-        if (!isDownloaded) return;
-        Debug("Can not load audio for preview, file will be deleted:" + location);
-        (void)Files::Remove(catalogue::song_files::GetPreviewPath(songInfo.id));
-      }));
-}
-
-std::string SongPlayer::GetDownloadId(std::string_view songId) {
-  return "songDownload." + std::string(songId);
+  Warning(GetNode().Name() + " played and paused, clip not null, from device");
 }
 
 // The clock.

@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "core/records/song_info.h"
 #include "core/scene_instance.h"
@@ -23,7 +22,6 @@ class EndlessModeAudioMixer;
 class SongPlayer : public core::SceneInstance<SongPlayer> {
  public:
   using OnLoaded = std::function<void(bool)>;
-  using OnClip = std::function<void(AudioClip)>;
 
   static constexpr const char* TWEEN_ID_START_DELAY = "TWEEN_ID_START_DELAY";
   static constexpr float minimum_sound_fadein = 0.5f;
@@ -59,13 +57,9 @@ class SongPlayer : public core::SceneInstance<SongPlayer> {
       : audioSource(audioSource), _mixer(mixer) {}
 
   // Loads the song's sound and leaves it paused at 0; reports false when there is no sound. The
-  // song already loaded is only sent back to 0, unless `forceLoad`.
+  // song already loaded is only sent back to 0, unless `forceLoad`. The catalogue downloads a
+  // missing sound before it asks, and plays the previews itself.
   void LoadSongForPlaying(const core::SongInfo& songInfo, OnLoaded onComplete, bool forceLoad);
-  // Downloads the sound first.
-  void LoadSongFromCloud(const core::SongInfo& songInfo, OnLoaded onComplete);
-  // Hands over the preview's clip; a downloaded preview that will not load is deleted instead.
-  void LoadSongForPreview(const core::SongInfo& songInfo, OnClip onComplete);
-  static std::string GetDownloadId(std::string_view songId);
 
   // The song clock: where the sound is, in seconds.
   float GetSongTime() const;
@@ -85,8 +79,6 @@ class SongPlayer : public core::SceneInstance<SongPlayer> {
   const std::optional<core::SongInfo>& CurrentSongInPlay() const { return currentSongInPlay; }
 
   void PauseSong();
-  // Kept for the song screens; the player has no delayed routine of its own to stop.
-  void StopDelayedCoroutines() {}
   void ResetEndlessModeSettingOnHomeAndRestart();
   // The end-of-song signal: the song ends, or loops, two seconds from now.
   void InvokeSongEnd();
@@ -100,9 +92,7 @@ class SongPlayer : public core::SceneInstance<SongPlayer> {
   void OnFrame() override;
 
   // Loading.
-  void LoadClipForPlay(const core::SongInfo& song, std::string location, OnLoaded onComplete,
-                       std::string_view from);
-  void TakeClip(const core::SongInfo& song, AudioClip clip, std::string_view from);
+  void TakeClip(const core::SongInfo& song, AudioClip clip);
 
   // The start delay and playing.
   void PlaySongInDelayTime(float delayTime, std::function<void()> playCallback,

@@ -1,6 +1,6 @@
 #include "screens/settings/about_layout.h"
 
-#include "core/build_info.h"
+#include "core/lifecycle/credit.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/stack.h"
 #include "screens/kit/cat_portrait.h"
@@ -11,6 +11,7 @@
 #include "screens/kit/text.h"
 #include "screens/settings/settings_view_layout.h"
 #include "services/localization/localized_about.h"
+#include "services/localization/localized_text.h"
 
 namespace purrlo::screens {
 namespace {
@@ -20,7 +21,8 @@ constexpr float kSpacing = 28;
 constexpr float kCardPadding = 56;
 constexpr float kCatsHeight = 340;
 constexpr float kCatSize = 300;
-constexpr float kVersionHeight = 80;
+constexpr float kCreditLineHeight = 56;
+constexpr float kCreditsHeight = 2 * kCreditLineHeight + kSpacing / 4;
 
 void AddCats(Node& column) {
   Node& cats = kit::AddRow(column, "Cats", kCatsHeight);
@@ -46,16 +48,19 @@ void AddText(Node& column) {
   text.Add<services::LocalizedAbout>(label, "");
 }
 
-// "Version 1.0.0 (3)": the word is translated, the number is the build's.
-void AddVersion(Node& column) {
-  Node& line = kit::AddRow(column, "Version", kVersionHeight);
-  line.Add<Stack>(Stack::Options{.axis = kHorizontal, .spacing = kSpacing / 2});
+// The credits: the game's version, and the build's number and date.
+void AddCredits(Node& column) {
+  Node& lines = kit::AddRow(column, "Credits", kCreditsHeight);
+  lines.Add<Stack>(Stack::Options{.spacing = kSpacing / 4});
   const TextStyle style = kit::SoftOnPaper(kit::kSmallestText);
-  Node& word = line.AddChild("Word");
-  word.Add<services::LocalizedText>(word.Add<Label>("", style), "about_version");
-  const core::BuildInfo& build = core::BuildInfo::Current();
-  Node& number = line.AddChild("Number");
-  number.Add<Label>(build.version + " (" + std::to_string(build.buildNumber) + ")", style);
+  const auto addLine = [&lines, &style](const char* name) -> services::LocalizedText& {
+    Node& line = lines.AddChild(name);
+    line.Add<StackItem>(StackItem::Options{.size = {kit::kMenuColumnWidth, kCreditLineHeight}});
+    return line.Add<services::LocalizedText>(line.Add<Label>("", style), "");
+  };
+  services::LocalizedText& version = addLine("Version");
+  services::LocalizedText& build = addLine("Build");
+  lines.Add<core::Credit>(version, build);
 }
 
 }  // namespace
@@ -66,7 +71,7 @@ AboutView BuildAboutView(Node& body) {
                       {.spacing = kSpacing, .padding = {.top = kSpacing, .bottom = kSpacing * 2}});
   AddCats(view.column);
   AddText(view.column);
-  AddVersion(view.column);
+  AddCredits(view.column);
   return {view.element, view.scroll};
 }
 

@@ -141,6 +141,12 @@ TEST_F(HeldNotes, ATextureTailReachesTheEndOfTheNoteAndCandysLineKeepsItsFootAtT
   // design screen of 1920 pixels, 108 to a unit.
   const Node& mask = notes::TailSpriteMaskScaleWithScreen::Instance()->GetNode();
   EXPECT_THAT(mask.WorldPosition().y, FloatNear((0.4f - 0.5f) * 1920 / 108, 0.01f));
+  const SpriteView& drawnTail = *tail->Get<SpriteView>();
+  sushi.OnCollidingWithCat(*mouth);
+  EXPECT_TRUE(drawnTail.IsMasked());
+  // A rewind makes it whole, so that a miss that follows does not look eaten.
+  notes::SongPlayer::OnRewindStarted.Raise(1, 0);
+  EXPECT_FALSE(drawnTail.IsMasked());
 
   Wear("Candy");
   states->StartPlaying({});

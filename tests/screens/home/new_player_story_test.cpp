@@ -17,6 +17,8 @@
 #include "meta/wallet/currency_manager.h"
 #include "screens/kit/star_ui.h"
 #include "screens/result/result_screen.h"
+#include "services/ads/ads_manager.h"
+#include "services/remote_server.h"
 #include "support/story.h"
 
 namespace purrlo::test {
@@ -117,6 +119,25 @@ TEST(NewPlayerStory, GoesHomeFromTheTutorialsResultToAHomeScreenWithItsMenu) {
   ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 2));
   EXPECT_FALSE(SongManager::IsTutorialSong());
   EXPECT_TRUE(game.WaitUntil([&] { return game.IsShown("CoinCounter"); }, 1));
+}
+
+// Where banners show from the first day, the tutorial is all that a new player has to pass: the
+// banner comes on the first home screen after it, with no song started since.
+TEST(NewPlayerStory, MeetsTheBannerOnTheFirstHomeScreenAfterTheTutorial) {
+  RemoteServer remote;
+  remote.Publish({{"banner_ads_control", "day_0"}});
+  Story game{remote.Setup()};
+  game.Launch();
+  ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 10));
+  game.PlayWell();
+  ASSERT_TRUE(game.WaitFor(GameState::Complete, 120)) << NameOf(game.State());
+  game.LetGo();
+  ASSERT_TRUE(game.TapWhenShown("CloseButton"));
+  EXPECT_FALSE(services::AdsManager::IsBannerAdsShown());
+
+  ASSERT_TRUE(game.TapWhenShown("Home", kCountUpSeconds + 2));
+  ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 2));
+  EXPECT_TRUE(game.WaitUntil(services::AdsManager::IsBannerAdsShown, 2));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // A player turns the sound off and moves the audio offset, leaves, and finds both so after a
-// restart; resets them; and moves the sensitivity, which the cats follow from a new scene on.
+// restart; resets them; moves the sensitivity, which the cats follow from a new scene on; and
+// reads the credits of the about view.
 
 #include <gmock/gmock.h>
 
+#include "core/build_info.h"
 #include "core/settings/setting_manager.h"
 #include "driver/play_setup.h"
 #include "driver/simulation.h"
@@ -64,6 +66,30 @@ TEST_F(ChangedSettings, ANewSensitivityBringsANewSceneThatTheCatsFollow) {
   EXPECT_NE(Scenes::Current().Id(), oldScene);
   EXPECT_FLOAT_EQ(SettingManager::GetFloat(SettingName::TouchSensitivity), 1);
   EXPECT_FLOAT_EQ(notes::GameplaySceneTesterSetting::Instance()->TouchSensitivity(), 1);
+}
+
+// The credits name the version and the build that the player has, and the back key returns to
+// the list of settings rather than leaving them.
+TEST_F(ChangedSettings, TheAboutViewNamesTheVersionAndTheBuild) {
+  OpenSettings();
+  ASSERT_TRUE(ScrollToAndTap("About"));
+  game.Wait(kTransitionSeconds);
+  const core::BuildInfo& build = core::BuildInfo::Current();
+  const std::string version = "Purrlo Cats - version " + build.version;
+  // The credits close the view, below the text about the game.
+  constexpr int kMostNotches = 20;
+  for (int notch = 0; notch < kMostNotches && !game.Says(version); ++notch) {
+    game.Wheel({270, 480}, -1);
+    game.Wait(kTransitionSeconds);
+  }
+  EXPECT_TRUE(game.Says(version));
+  EXPECT_TRUE(game.Says("Build " + std::to_string(build.buildNumber) + " - " + build.buildDate));
+
+  game.Press(Key::Escape);
+  game.Wait(kTransitionSeconds);
+  EXPECT_EQ(game.State(), GameState::Settings);
+  EXPECT_FALSE(game.Says(version));
+  EXPECT_TRUE(game.IsTappable("About"));
 }
 
 }  // namespace

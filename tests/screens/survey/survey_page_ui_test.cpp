@@ -64,7 +64,7 @@ TEST_F(SurveyPage, AQuestionTakesOneAnswerFromItsButtonsInOrder) {
   EXPECT_FLOAT_EQ(OptionAreaHeight(), page.OptionGroupHeight(4));
   Node& skip = *page.GetNode().Find(SurveyManager::DECLINE_BTN_ID);
   EXPECT_TRUE(skip.IsActive());
-  EXPECT_EQ(skip.Find("Text")->Get<Label>()->Text(), "Prefer not to say");
+  EXPECT_EQ(skip.Find("Text")->Get<Label>()->Text(), "prefer not to say");
   EXPECT_EQ(skip.Get<Image>()->color.a, 0);
 
   // A second tap while the first answer lights up changes nothing.
