@@ -8,6 +8,7 @@
 #include "engine/platform/window_loop.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
+#include "screens/kit/look.h"
 
 constexpr const char* kProgram = "purrlo-cats";
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   return commandLine.Run(argc, argv, [&] {
     EngineSetup& setup = commandLine.setup;
     if (setup.dataFolder.empty()) setup.dataFolder = DataFolder::Usual(kProgram);
-    RunInWindow({"Purrlo Cats", commandLine.size, frameLog}, setup, app::LaunchGame);
+    RunInWindow({"Purrlo Cats", commandLine.size, screens::kit::kCream, frameLog}, setup,
+                app::LaunchGame);
   });
 }

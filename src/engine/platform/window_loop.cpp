@@ -1,5 +1,7 @@
 #include "engine/platform/window_loop.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -57,6 +59,12 @@ class FrameLog {
   std::ofstream file_;
 };
 
+// Pictures are read whole, handed to the graphics device and freed at once. Blocks of this size or
+// more are mapped for themselves and go back to the system when freed. Otherwise the allocator
+// raises that bound to the largest block freed so far, and the pictures after it leave holes in the
+// heap that the process keeps.
+constexpr int kMappedBlockBytes = 1 << 20;
+
 bool HasTouchScreen() {
   for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
     if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
@@ -69,7 +77,14 @@ bool HasTouchScreen() {
 void RunInWindow(const WindowSetup& window, EngineSetup setup, const std::function<void()>& start) {
   // Before there is a window, which would take the focus from the copy that is being played.
   FolderLock::CheckFree(setup.dataFolder);
+  mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
   const std::unique_ptr<Renderer> renderer = Renderer::OnDisplay(window.title, window.size);
+  // A window that opens shows nothing of its own; the game's first frame takes a moment to read.
+  DrawList blank;
+  blank.Restart(renderer->ScreenSize(), window.firstColor);
+  renderer->Draw(blank);
+  renderer->Present();
+  Log::Info("First frame shown");
   setup.device.SetScreen(renderer->ScreenSize());
   setup.device.hasTouchScreen = HasTouchScreen();
   setup.audio.output = AudioSetup::Output::Real;
@@ -93,7 +108,7 @@ void RunInWindow(const WindowSetup& window, EngineSetup setup, const std::functi
     if (Application::IsPaused()) continue;
     renderer->Draw(engine.LastFrame());
     renderer->Present();
-    if (std::exchange(isFirstFrame, false)) Log::Info("First frame shown");
+    if (std::exchange(isFirstFrame, false)) Log::Info("The game's first frame shown");
   }
 }
 
