@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/system/device.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
 
 namespace purrlo::screens {
@@ -18,7 +19,8 @@ void SongNameBand::OnLateFrame() {
 
   const float feet =
       screen.min.y + height * notes::GameplaySceneTesterSetting::CatScreenPercentage();
-  const float bottom = feet + kBubbleReach * pixelsPerUnit;
+  const float reach = kBubbleReach + (Device::Current().hasTouchScreen ? 0 : kKeysLineReach);
+  const float bottom = feet + reach * pixelsPerUnit;
   const float top = std::min(topBarFoot_->WorldPosition().y, bottom + kMostHeight * pixelsPerUnit);
   const float middle = (top + std::max(top, bottom)) / 2;
   const float band = std::max(0.f, top - bottom);

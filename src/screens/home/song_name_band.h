@@ -11,8 +11,10 @@ namespace purrlo::screens {
 // them; so that on a short screen with a banner the name shrinks rather than hides.
 class SongNameBand : public Component {
  public:
-  // Design pixels above the cats' feet that the start hint's bubble may reach.
-  static constexpr float kBubbleReach = 690;
+  // Design pixels above the cats' feet that the start hint's bubble reaches with its title and
+  // subtitle; without a touch screen it has a line on the keys as well.
+  static constexpr float kBubbleReach = 650;
+  static constexpr float kKeysLineReach = 50;
   static constexpr float kMostHeight = 120;
 
   // `topBarFoot` is a point of the top area at the foot of its top bar; the band is the node's.
