@@ -9,10 +9,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/system/resources.h"
 #include "engine/text/translations.h"
-#include "services/localization/download_popup_general.h"
 #include "services/localization/language_events.h"
 #include "services/localization/localization_log.h"
-#include "services/localization/localized_text.h"
+#include "services/localization/progress_face.h"
 
 namespace purrlo::services {
 namespace {
@@ -182,17 +181,15 @@ void LocalizationManager::DownloadFont(int index, OnDownloaded onComplete, OnPro
 
   auto fetch = std::make_shared<Fetch>(Fetch{language, showPopup, std::move(onComplete), {}});
   if (showPopup) {
-    const Ref<DownloadPopupGeneral> popup =
-        dynamic_cast<DownloadPopupGeneral*>(PopupManager::ShowDownloadGeneral("", ""));
+    const Ref<core::MessagePopup> popup = PopupManager::ShowDownloadGeneral("", "");
     fetch->onProgress = [popup, onProgress](float share) {
-      if (popup) popup->SetProgress(share);
+      if (auto* face = dynamic_cast<ProgressFace*>(popup.Get())) face->SetProgress(share);
       if (onProgress) onProgress(share);
     };
   } else {
     OnLoadingFontWithoutPopupStart.Raise();
     fetch->onProgress = std::move(onProgress);
   }
-  DeactivateSpecialTexts();
   RequestFont(fetch, false);
 }
 
@@ -227,7 +224,6 @@ void LocalizationManager::Report(const Fetch& fetch, const FontLoader::Outcome& 
     OnLoadFailResetLanguageDefault();
   }
   if (fetch.onComplete) fetch.onComplete(success, outcome.timedOut);
-  if (success) ActivateSpecialTexts();
 }
 
 void LocalizationManager::OnLoadSuccess(LocalizedLanguage language) {
@@ -249,22 +245,6 @@ LocalizedLanguage LocalizationManager::ReadLanguageFromSettings() const {
   const LocalizedLanguage language = LanguageAt(SettingManager::GetInt(SettingName::Language));
   LogLocalization(" language in settings = " + LanguageName(language), LogLevel::Debug);
   return language;
-}
-
-void LocalizationManager::DeactivateSpecialTexts() {
-  for (const Ref<LocalizedText>& text : deactivateTextsOnload) {
-    if (!text) continue;
-    text->GetNode().SetActive(false);
-    LogLocalization(" " + text->GetNode().Name() + " deactivated", LogLevel::Debug);
-  }
-}
-
-void LocalizationManager::ActivateSpecialTexts() {
-  for (const Ref<LocalizedText>& text : deactivateTextsOnload) {
-    if (!text) continue;
-    text->GetNode().SetActive(true);
-    LogLocalization(" " + text->GetNode().Name() + " activated", LogLevel::Debug);
-  }
 }
 
 void LocalizationManager::SetCurLanguage(LocalizedLanguage language) {

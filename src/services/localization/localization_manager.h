@@ -16,8 +16,6 @@
 
 namespace purrlo::services {
 
-class LocalizedText;
-
 // What the game shows of one language beside its translations.
 struct LocalizedData {
   // Its flag; none where there is no picture.
@@ -99,15 +97,10 @@ class LocalizationManager : public core::SingleInstance<LocalizationManager>,
   void ResetLanguageDefault() { OnLoadFailResetLanguageDefault(); }
   // A stored number that names no language reads as the default.
   LocalizedLanguage ReadLanguageFromSettings() const;
-  void DeactivateSpecialTexts();
-  void ActivateSpecialTexts();
 
   // For developers: the translations change, and the fonts do not.
   void ChangeToEnglish() { ChangeLanguage(LocalizedLanguage::English); }
   void ChangeToVietnamese() { ChangeLanguage(LocalizedLanguage::Vietnamese); }
-
-  // Hidden while fonts are fetched, since their text would be drawn in the wrong shapes.
-  std::vector<Ref<LocalizedText>> deactivateTextsOnload;
 
  private:
   struct FontPair {
