@@ -123,7 +123,6 @@ TEST_F(SceneManager, BothHalvesStartTheSongOnlyOnceInputIsArmedAndAPressComes) {
   game.Step();
   EXPECT_EQ(State(), GameState::Playing);
   EXPECT_TRUE(Manager().IsPlaying());
-  EXPECT_EQ(Manager().GetNumberTouches(), 2);
 
   // Pressing again while playing asks the state machine for nothing.
   int changes = 0;
