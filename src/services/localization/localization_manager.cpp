@@ -134,7 +134,8 @@ void LocalizationManager::LoadFontOnStart(OnComplete onComplete, OnProgress onPr
   }
   fontLoadedOnStart_ = true;
   const LocalizedLanguage saved = ReadLanguageFromSettings();
-  const auto applySaved = [this, saved, onComplete](bool success, bool timedOut) {
+  const auto applySaved = [this, saved, onComplete = std::move(onComplete)](bool success,
+                                                                            bool timedOut) {
     const bool isApplied = success && !timedOut;
     if (isApplied) {
       OnLoadSuccess(saved);
@@ -194,7 +195,7 @@ void LocalizationManager::DownloadFont(int index, OnDownloaded onComplete, OnPro
 }
 
 // The outline font is asked for once the normal one has come in time.
-void LocalizationManager::RequestFont(std::shared_ptr<Fetch> fetch, bool isOutline) {
+void LocalizationManager::RequestFont(const std::shared_ptr<Fetch>& fetch, bool isOutline) {
   const auto ended = [this, fetch, isOutline](const FontLoader::Outcome& outcome) {
     Report(*fetch, outcome, isOutline);
     if (!outcome.font) {

@@ -115,7 +115,7 @@ class LocalizationManager : public core::SingleInstance<LocalizationManager>,
   // Takes the language's pair, as far as it is there, and makes it the current language.
   void SetCurLanguage(LocalizedLanguage language);
   void ChangeLanguage(LocalizedLanguage language);
-  void RequestFont(std::shared_ptr<Fetch> fetch, bool isOutline);
+  void RequestFont(const std::shared_ptr<Fetch>& fetch, bool isOutline);
   void Report(const Fetch& fetch, const FontLoader::Outcome& outcome, bool isOutline);
   const FontSource& SourceOf(LocalizedLanguage language, bool isOutline) const;
   std::optional<Font>& DownloadedSlot(LocalizedLanguage language, bool isOutline);

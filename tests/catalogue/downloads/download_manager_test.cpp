@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <utility>
 
 #include "engine/base/per_run.h"
 #include "engine/net/web.h"
-#include "engine/scene/scenes.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/system/device.h"
@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 using catalogue::DownloadManager;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr double kPatienceSeconds = 30;
 
@@ -214,7 +213,7 @@ TEST_F(DownloadManagerTest, PathsForLoadingAreFileAddressesOnPhones) {
   ASSERT_FALSE(Files::Write(file, mp3));
   Routines::Start(ThisRun(),
                   DownloadManager::LoadAudio(DownloadManager::GetAudioPathForLoading("stored"),
-                                             [&](AudioClip clip) { loaded = clip; }));
+                                             [&](AudioClip clip) { loaded = std::move(clip); }));
   engine.Step();
   ASSERT_TRUE(loaded.has_value());
   EXPECT_TRUE(*loaded);

@@ -15,7 +15,6 @@
 namespace purrlo::test {
 namespace {
 
-using core::GameState;
 using gameplay::GameplaySceneManager;
 using notes::GameplaySceneTesterSetting;
 
