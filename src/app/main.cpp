@@ -8,6 +8,7 @@
 #include "engine/platform/window_loop.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
+#include "screens/kit/look.h"
 
 constexpr const char* kProgram = "purrlo-cats";
 
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
   commandLine.Parser().add_flag_callback(
       "--verbose", [&] { Log::EchoToTerminal(program); }, "Show the log on the terminal");
   commandLine.Parser().add_option("link", commandLine.setup.startLink, "A link to start with");
+  std::string frameLog;
+  commandLine.Parser()
+      .add_option("--frame-log", frameLog, "Write when each frame begins to this file, to measure")
+      ->type_name("FILE");
   // The terminal is otherwise quiet, but progress that may be lost is worth a line.
   Preferences::OnSaveFailed.Listen(
       program, [](std::string_view line) { std::cerr << kProgram << ": " << line << '\n'; });
@@ -27,6 +32,7 @@ int main(int argc, char** argv) {
   return commandLine.Run(argc, argv, [&] {
     EngineSetup& setup = commandLine.setup;
     if (setup.dataFolder.empty()) setup.dataFolder = DataFolder::Usual(kProgram);
-    RunInWindow({"Purrlo Cats", commandLine.size}, setup, app::LaunchGame);
+    RunInWindow({"Purrlo Cats", commandLine.size, screens::kit::kCream, frameLog}, setup,
+                app::LaunchGame);
   });
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <stdexcept>
+#include <vector>
 
 namespace purrlo::engine {
 namespace {
@@ -117,10 +119,7 @@ float Renderer::Zoom() const {
 void Renderer::Draw(const DrawList& list) {
   SDL_Renderer* renderer = renderer_.get();
   std::erase_if(uploads_, [](const auto& upload) { return !upload.second.source.IsAlive(); });
-
-  for (const Ref<const Texture>& texture : Texture::TakePreloads()) {
-    if (texture) Uploaded(*texture);
-  }
+  UploadAll(list);
 
   SetDrawColor(renderer, kBarColor);
   SDL_RenderClear(renderer);
@@ -153,19 +152,46 @@ Pixels Renderer::ReadBack() {
   return pixels;
 }
 
-SDL_Texture* Renderer::Uploaded(const Texture& texture) {
-  Upload& upload = uploads_[&texture];
-  if (upload.texture && upload.version == texture.Version()) return upload.texture.get();
+bool Renderer::IsUploaded(const Texture& texture) const {
+  const auto upload = uploads_.find(&texture);
+  return upload != uploads_.end() && upload->second.texture &&
+         upload->second.version == texture.Version();
+}
 
-  const std::shared_ptr<const Pixels> pixels = texture.FetchPixels();
+void Renderer::UploadAll(const DrawList& list) {
+  std::vector<const Texture*> due;
+  const auto add = [&](const Texture* texture) {
+    if (texture != nullptr && !IsUploaded(*texture) &&
+        std::ranges::find(due, texture) == due.end()) {
+      due.push_back(texture);
+    }
+  };
+  const std::vector<Ref<const Texture>> preloads = Texture::TakePreloads();
+  for (const Ref<const Texture>& texture : preloads) add(texture.Get());
+  for (const DrawList::Batch& batch : list.Batches()) add(batch.texture.Get());
+
+  std::vector<std::future<std::shared_ptr<const Pixels>>> fetches;
+  fetches.reserve(due.size());
+  for (const Texture* texture : due) {
+    fetches.push_back(std::async(std::launch::async, [texture] { return texture->FetchPixels(); }));
+  }
+  for (std::size_t i = 0; i < due.size(); ++i) Send(*due[i], *fetches[i].get());
+}
+
+void Renderer::Send(const Texture& texture, const Pixels& pixels) {
+  Upload& upload = uploads_[&texture];
   upload = {texture, texture.Version()};
   upload.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                         SDL_TEXTUREACCESS_STATIC, pixels->width, pixels->height));
+                                         SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
   if (!upload.texture) Fail("cannot make a texture");
-  SDL_UpdateTexture(upload.texture.get(), nullptr, pixels->data.data(), pixels->width * 4);
+  SDL_UpdateTexture(upload.texture.get(), nullptr, pixels.data.data(), pixels.width * 4);
   SDL_SetTextureBlendMode(upload.texture.get(), PremultipliedBlend());
   if (texture.NeedsMipmaps()) GenerateMipmaps(upload.texture.get());
-  return upload.texture.get();
+}
+
+SDL_Texture* Renderer::Uploaded(const Texture& texture) {
+  if (!IsUploaded(texture)) Send(texture, *texture.FetchPixels());
+  return uploads_.at(&texture).texture.get();
 }
 
 }  // namespace purrlo::engine

@@ -43,6 +43,11 @@ class Renderer {
 
   Renderer(const char* drivers, const std::string& title, Vec2 size, bool isShown);
 
+  bool IsUploaded(const Texture& texture) const;
+  // Reads the pixels of every texture that this frame needs anew side by side, as decoding a sheet
+  // takes far longer than handing it to the graphics device.
+  void UploadAll(const DrawList& list);
+  void Send(const Texture& texture, const Pixels& pixels);
   SDL_Texture* Uploaded(const Texture& texture);
 
   Video video_;

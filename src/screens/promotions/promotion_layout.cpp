@@ -24,7 +24,8 @@ constexpr Sorting kStageSorting{std::numeric_limits<int>::max()};
 
 constexpr float kPictureHeight = 380;
 constexpr Vec2 kButtonSize{440, kit::kButtonHeight};
-constexpr Vec2 kTagSize{200, 76};
+// Wide enough for the longest word of the ten languages on one line, at the smallest type.
+constexpr Vec2 kTagSize{250, 76};
 constexpr float kTagTilt = -4;
 constexpr float kBarHeight = 48;
 constexpr float kBannerRim = 6;
@@ -100,7 +101,9 @@ void AddTag(Node& panel) {
   tag.Add<StackItem>(StackItem::Options{.isIgnored = true});
   tag.SetRotation(kTagTilt);
   kit::Outlined(tag, "ui/pill", kit::kSun);
-  kit::AddText(tag, "promo_label", kit::OnPaper(kit::kSmallestText), {16, 4, 16, 8});
+  TextStyle style = kit::OnPaper(kit::kSmallestText);
+  style.wraps = false;
+  kit::AddText(tag, "promo_label", style, {16, 4, 16, 8});
 }
 
 struct ButtonParts {
