@@ -27,6 +27,7 @@
 #include "services/ads/banner_ui_overlay.h"
 #include "services/analytics/track_counter.h"
 #include "services/localization/localization_manager.h"
+#include "services/remote/remote_config.h"
 
 namespace purrlo::app {
 namespace {
@@ -34,7 +35,7 @@ namespace {
 // What the floors tell each other through the core, for the whole run.
 void ConnectFloors() {
   core::StatesManager::UseEffects(std::make_unique<GameStateEffects>());
-  core::PopupManager::UseIncomingAdsSeconds(services::AdsManager::IncomingAdsSeconds);
+  core::PopupManager::UseIncomingAdsSeconds(services::RemoteConfig::IncomingAdsSeconds);
   services::AdsManager::UseBannerFacts({
       .networkNow = core::NetworkTime::Now,
       .firstOpen =

@@ -139,9 +139,6 @@ MenuScreens BuildMenuScreens(Node& root, const gameplay::GameplayWorld& world) {
   screens.settings = [settings](Callback onClosed) {
     if (settings) settings->ShowAdsSettingScreen(std::move(onClosed));
   };
-  screens.takeTemporarySettings = [settings] {
-    if (settings) settings->LoadTemporarySettingsAsNewSettings();
-  };
   HideAsTheSceneStarts(screens, settingsScreen.GetNode());
 
   const screens::ShopCats cats{.left = world.left.body.skin, .right = world.right.body.skin};

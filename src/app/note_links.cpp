@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "catalogue/downloads/download_manager2.h"
 #include "core/states/states_manager.h"
 #include "engine/base/per_run.h"
 #include "gameplay/bonus/bonus_coin_pattern.h"
@@ -89,8 +88,6 @@ void ConnectNotes() {
   notes::EatingNotes::Use(std::make_unique<CatsEatingNotes>());
   notes::BonusItems::Use(std::make_unique<GameBonusItems>());
   catalogue::SongDeck::Use(std::make_unique<GameSongDeck>());
-  catalogue::DownloadManager2::UseChartReader(
-      [](const core::SongInfo& song) { Purrlo_MidiLoader::LoadSongMidi(song, false); });
   notes::SongPlayer::OnSongEnd.Listen(ThisRun(), [] {
     if (core::StatesManager* states = core::StatesManager::Instance()) states->SongEnded();
   });

@@ -30,7 +30,10 @@ class SongDeck {
   // Loads the sound at `file`, unless it is this song's and already loaded without `forceLoad`.
   // Calls `onDone` once: true when the song's sound is ready. A failure keeps the sound it had.
   virtual void LoadAudio(const core::SongInfo& song, const std::filesystem::path& file,
-                         bool forceLoad, OnDone onDone) {
+                         bool forceLoad,
+                         // An override keeps the callback, so it comes by value.
+                         // NOLINTNEXTLINE(performance-unnecessary-value-param)
+                         OnDone onDone) {
     (void)song;
     (void)file;
     (void)forceLoad;

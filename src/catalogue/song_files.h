@@ -63,7 +63,10 @@ class SongFetcher {
   // at its path, false otherwise (offline, a failed request, a stall, an unsafe id). The download
   // pop-up of the song is up meanwhile; a Data fetch is made while it weighs chart and sound
   // together, an Audio fetch after the chart or alone.
-  virtual void Fetch(const core::SongInfo& song, SongFileKind kind, OnDone onDone) {
+  virtual void Fetch(const core::SongInfo& song, SongFileKind kind,
+                     // An override keeps the callback, so it comes by value.
+                     // NOLINTNEXTLINE(performance-unnecessary-value-param)
+                     OnDone onDone) {
     (void)song;
     (void)kind;
     onDone(false);

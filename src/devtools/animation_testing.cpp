@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/game_system.h"
-#include "core/popups/loading_popup.h"
+#include "core/popups/load_behind_loading.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/enum_names.h"
 #include "engine/input/input.h"

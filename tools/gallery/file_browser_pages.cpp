@@ -47,7 +47,7 @@ fs::path MakeUpFolder() {
   } catch (const std::logic_error&) {
     DataFolder::Use(fs::temp_directory_path() / fmt::format("purrlo-gallery-{}", getpid()));
   }
-  const fs::path music = DataFolder::Root() / "My music";
+  fs::path music = DataFolder::Root() / "My music";
   for (const char* folder : kFolders) fs::create_directories(music / folder);
   for (std::size_t i = 0; i < std::size(kSongs); ++i) {
     const std::string song = kSongs[i];

@@ -1,16 +1,12 @@
 #include "catalogue/downloads/delete_downloaded_songs_button.h"
 
-#include "catalogue/downloads/download_manager2.h"
+#include "catalogue/downloads/song_folder.h"
 
 namespace purrlo::catalogue {
 
-bool DeleteAllDownloadedSongsButton::DeleteDownloadedSongs() {
-  return DownloadManager2::DeleteDownloadedSongs();
-}
-
 void DeleteAllDownloadedSongsButton::OnActivate() {
   Follow(button_.OnClick, [this](core::ButtonID) {
-    const bool deleted = DeleteDownloadedSongs();
+    const bool deleted = SongFolder::DeleteAll();
     if (onDeleted_) onDeleted_(deleted);
   });
 }

@@ -16,8 +16,6 @@ class DeleteAllDownloadedSongsButton : public Component {
   DeleteAllDownloadedSongsButton(core::ButtonBase& button, OnDeleted onDeleted)
       : button_(button), onDeleted_(std::move(onDeleted)) {}
 
-  static bool DeleteDownloadedSongs();
-
  private:
   void OnActivate() override;
 

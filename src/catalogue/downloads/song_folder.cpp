@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/game_system.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
 
 namespace purrlo::catalogue {
 namespace {
@@ -39,6 +41,11 @@ fs::path SongFolder::FromUrl(std::string_view pathOrUrl) {
 
 std::string SongFolder::ToUrl(const fs::path& file) {
   return std::string(kFileScheme) + file.string();
+}
+
+bool SongFolder::DeleteAll() {
+  core::GameSystem::Log("Delete all downloaded song", core::LogLevel::Error);
+  return !engine::Files::Remove(Path());
 }
 
 }  // namespace purrlo::catalogue

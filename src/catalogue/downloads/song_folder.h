@@ -24,6 +24,9 @@ class SongFolder {
   // The path of a "file://" address, or the text itself.
   static std::filesystem::path FromUrl(std::string_view pathOrUrl);
   static std::string ToUrl(const std::filesystem::path& file);
+
+  // Deletes every downloaded song file: charts, sounds and previews. False when some stayed.
+  static bool DeleteAll();
 };
 
 }  // namespace purrlo::catalogue

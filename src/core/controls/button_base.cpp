@@ -1,6 +1,6 @@
 #include "core/controls/button_base.h"
 
-#include "core/controls/button_manager.h"
+#include "core/controls/screen_sounds.h"
 #include "core/sound/sound_manager.h"
 #include "engine/motion/tweening.h"
 #include "engine/scene/node.h"
@@ -33,7 +33,7 @@ void ButtonBase::PressTo(float share) {
 void ButtonBase::InvokeOnClick() {
   if (!isEnabled_) return;
   if (options_.useNewSound) {
-    ButtonManager::PlayButtonSound(options_.id);
+    PlayScreenSound(options_.id);
   } else {
     SoundManager::PlaySound(options_.soundFx);
   }

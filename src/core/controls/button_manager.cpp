@@ -1,9 +1,8 @@
 #include "core/controls/button_manager.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "core/game_system.h"
-#include "core/sound/general_sfx_manager.h"
 #include "engine/base/enum_names.h"
 
 namespace purrlo::core {
@@ -42,38 +41,6 @@ void ButtonManager::ResetClicks() {
 Routine ButtonManager::Unlock(Ref<ButtonManager> manager) {
   co_await RealSeconds(kTimeToResetClick);
   manager->isButtonClicked_ = false;
-}
-
-namespace {
-
-// The buttons that open or close a screen of their own play that screen's sound.
-struct ScreenSound {
-  ButtonID id;
-  const char* logText;
-  void (*play)();
-};
-constexpr ScreenSound kScreenSounds[] = {
-    {ButtonID::SelectSkins, " shop open", GeneralSFXManager::PlayShopOpen},
-    {ButtonID::Building, " building open", GeneralSFXManager::PlayBuildingOpen},
-    {ButtonID::Theme, " theme open", GeneralSFXManager::PlayThemeOpen},
-    {ButtonID::ShopBack, " shop back", GeneralSFXManager::PlayShopClose},
-    {ButtonID::ThemeBack, " theme back", GeneralSFXManager::PlayThemeClose},
-    {ButtonID::BuildingBack, " building back", GeneralSFXManager::PlayBuildingClose},
-};
-
-}  // namespace
-
-bool ButtonManager::HasScreenSound(ButtonID id) {
-  return std::ranges::any_of(kScreenSounds,
-                             [id](const ScreenSound& sound) { return sound.id == id; });
-}
-
-void ButtonManager::PlayButtonSound(ButtonID id) {
-  for (const ScreenSound& sound : kScreenSounds) {
-    if (sound.id != id) continue;
-    GameSystem::Log(std::string(kLogIdentifier) + sound.logText, LogLevel::Debug);
-    sound.play();
-  }
 }
 
 }  // namespace purrlo::core

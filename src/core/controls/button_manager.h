@@ -13,7 +13,6 @@ namespace purrlo::core {
 class ButtonManager : public Component {
  public:
   static constexpr float kTimeToResetClick = 0.5f;
-  static constexpr const char* kLogIdentifier = "Button Manager";
 
   explicit ButtonManager(std::vector<ButtonBase*> buttons)
       : buttons_(buttons.begin(), buttons.end()) {}
@@ -25,10 +24,6 @@ class ButtonManager : public Component {
   // Screens call it as they show, since a lock whose routine was cut short by hiding stays.
   void ResetClicks();
   void Add(ButtonBase& button);
-  // The transition sound of the ids that open and close the shop, the themes and the tower.
-  static void PlayButtonSound(ButtonID id);
-  // Whether the button of that id plays the sound of the screen it opens or closes.
-  static bool HasScreenSound(ButtonID id);
 
  private:
   void OnActivate() override;

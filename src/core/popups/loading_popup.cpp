@@ -1,10 +1,8 @@
 #include "core/popups/loading_popup.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
-#include "core/popups/popup_manager.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 
@@ -61,27 +59,6 @@ std::string LoadingManager::GetRandomTip() {
   // Only seen, so it leaves the game's own numbers alone.
   Random& random = Random::ForLooks();
   return random.Pick(random.Pick(state->kinds));
-}
-
-bool LoadSceneBehindLoading(SceneName scene, SceneName picture, std::function<void()> onLoaded) {
-  // The pop-up outlives the scene that asks for it; the scene's own parts may not.
-  auto popup = std::make_shared<Ref<LoadingPopup>>();
-  LoadingPopup* loading = PopupManager::ShowLoading([popup, scene, onLoaded = std::move(onLoaded)] {
-    GameSystem::LoadSceneAsync(
-        scene,
-        [popup](float progress) {
-          if (*popup) (*popup)->SetProgress(progress);
-        },
-        [popup, onLoaded](std::function<void()> next) {
-          if (onLoaded) onLoaded();
-          if (*popup) (*popup)->Hide(std::move(next));
-        });
-  });
-  if (loading == nullptr) return false;
-  *popup = *loading;
-  loading->SetImage(picture);
-  loading->SetTips(LoadingManager::GetRandomTip());
-  return true;
 }
 
 }  // namespace purrlo::core

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/game_system.h"
@@ -44,11 +43,5 @@ class LoadingManager {
   // One of the three kinds, each as likely, and then one tip of that kind.
   static std::string GetRandomTip();
 };
-
-// Shows the loading pop-up with the picture for `picture` and a tip, loads `scene` behind it, and
-// hides it once the scene is in. `onLoaded` runs then, as the pop-up begins to go. False, and
-// nothing is loaded, when the pop-up cannot show.
-bool LoadSceneBehindLoading(SceneName scene, SceneName picture,
-                            std::function<void()> onLoaded = {});
 
 }  // namespace purrlo::core

@@ -15,12 +15,8 @@ void AnimatedPlacement::Appear(Callback onComplete) {
   }
   BeginAppear();
   if (fadingEffect) {
-    Group* group = Fader();
-    if (group == nullptr) {
-      Call(onComplete);
-      return;
-    }
-    group->SetAlpha(0);
+    Group* group = FaderFrom(0, onComplete);
+    if (group == nullptr) return;
     AsAppear(tween::Fade(*group, 1, appearDuration));
   }
   PutAt(*hidden);

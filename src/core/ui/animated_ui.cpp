@@ -25,6 +25,16 @@ bool AnimatedUI::EndsAppearEarly(const Callback& onComplete, bool raisesAppeared
   return true;
 }
 
+Group* AnimatedUI::FaderFrom(float alpha, const Callback& onComplete) const {
+  Group* group = Fader();
+  if (group == nullptr) {
+    Call(onComplete);
+    return nullptr;
+  }
+  group->SetAlpha(alpha);
+  return group;
+}
+
 void AnimatedUI::BeginAppear() {
   isAppeared_ = true;
   GetNode().SetActive(true);

@@ -48,6 +48,9 @@ class AnimatedUI : public Component {
   Tween& AsDisappear(Tween& tween) const;
   // The opacity that the fading kinds animate, if the node has a group.
   Group* Fader() const { return GetNode().Get<Group>(); }
+  // The fader, to which the fading kinds set `alpha` before they tween it. Without one there is
+  // nothing to animate: `onComplete` runs at once and it is null.
+  Group* FaderFrom(float alpha, const Callback& onComplete) const;
 
   // The early paths of Appear: true when the call is over already.
   bool EndsAppearEarly(const Callback& onComplete, bool raisesAppeared);

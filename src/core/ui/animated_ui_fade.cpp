@@ -7,24 +7,16 @@ namespace purrlo::core {
 void AnimatedUIFade::Appear(Callback onComplete) {
   if (EndsAppearEarly(onComplete, false)) return;
   BeginAppear();
-  Group* group = Fader();
-  if (group == nullptr) {
-    Call(onComplete);
-    return;
-  }
-  group->SetAlpha(0);
+  Group* group = FaderFrom(0, onComplete);
+  if (group == nullptr) return;
   AsAppear(tween::Fade(*group, alpha, appearDuration)).OnComplete(std::move(onComplete));
 }
 
 void AnimatedUIFade::Disappear(Callback onComplete) {
   if (EndsDisappearEarly(onComplete)) return;
   BeginDisappear();
-  Group* group = Fader();
-  if (group == nullptr) {
-    Call(onComplete);
-    return;
-  }
-  group->SetAlpha(alpha);
+  Group* group = FaderFrom(alpha, onComplete);
+  if (group == nullptr) return;
   AsDisappear(tween::Fade(*group, 0, disappearDuration))
       .OnComplete([this, onComplete = std::move(onComplete)] { FinishDisappear(onComplete); });
 }

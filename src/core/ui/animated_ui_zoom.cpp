@@ -8,12 +8,8 @@ namespace purrlo::core {
 void AnimatedUIZoom::Appear(Callback onComplete) {
   if (EndsAppearEarly(onComplete, false)) return;
   BeginAppear();
-  Group* group = Fader();
-  if (group == nullptr) {
-    Call(onComplete);
-    return;
-  }
-  group->SetAlpha(0);
+  Group* group = FaderFrom(0, onComplete);
+  if (group == nullptr) return;
   AsAppear(tween::Fade(*group, 1, appearDuration));
   GetNode().SetScale(startScale);
   AsAppear(tween::Scale(GetNode(), endScale, appearDuration)).OnComplete(std::move(onComplete));
@@ -22,12 +18,8 @@ void AnimatedUIZoom::Appear(Callback onComplete) {
 void AnimatedUIZoom::Disappear(Callback onComplete) {
   if (EndsDisappearEarly(onComplete)) return;
   BeginDisappear();
-  Group* group = Fader();
-  if (group == nullptr) {
-    Call(onComplete);
-    return;
-  }
-  group->SetAlpha(1);
+  Group* group = FaderFrom(1, onComplete);
+  if (group == nullptr) return;
   AsDisappear(tween::Fade(*group, 0, disappearDuration));
   GetNode().SetScale(endScale);
   AsDisappear(tween::Scale(GetNode(), startScale, disappearDuration))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/outside/analytics.h"
-#include "engine/outside/attribution.h"
+#include "engine/outside/analytics_provider.h"
+#include "engine/outside/attribution_provider.h"
 
 // The providers that the game comes with. Both write lines of JSON into "analytics.jsonl" in the
 // data folder, and nothing leaves the machine.

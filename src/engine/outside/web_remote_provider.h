@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/outside/remote_values.h"
+#include "engine/outside/remote_provider.h"
 
 namespace purrlo::engine {
 

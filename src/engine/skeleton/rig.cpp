@@ -5,13 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/base/per_run.h"
-#include "engine/skeleton/rig_reader.h"
-
 namespace purrlo::engine {
 namespace {
-
-PerRun<std::map<std::string, Rig>> rigs;
 
 template <typename Named>
 int IndexOf(const std::vector<Named>& all, std::string_view name, std::string_view kind) {
@@ -30,11 +25,6 @@ Vec2 Curve::At(float time, Vec2 otherwise) const {
   if (next == keys.end()) return last.value;
   const float share = (time - last.time) / (next->time - last.time);
   return glm::mix(last.value, next->value, Eased(next->ease, share));
-}
-
-const Rig& Rig::Load(const std::string& name) {
-  const auto known = rigs->find(name);
-  return known != rigs->end() ? known->second : rigs->emplace(name, ReadRig(name)).first->second;
 }
 
 const Rig::Animation* Rig::FindAnimation(std::string_view name) const {

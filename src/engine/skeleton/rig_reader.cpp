@@ -1,12 +1,14 @@
-#include "engine/skeleton/rig_reader.h"
+#include "engine/skeleton/rig.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/base/enum_names.h"
+#include "engine/base/per_run.h"
 #include "engine/system/resources.h"
 
+// Reading a rig from its files, and keeping each rig read for the run.
 namespace purrlo::engine {
 namespace {
 
@@ -146,12 +148,20 @@ Rig ReadDocument(const Document& json) {
   return rig;
 }
 
-}  // namespace
+PerRun<std::map<std::string, Rig>> rigs;
 
+// Reads assets/rigs/NAME.json with all that it includes.
 Rig ReadRig(const std::string& name) {
   Document whole;
   LayOver(whole, name, 0);
   return Blaming(name, [&] { return ReadDocument(whole); });
+}
+
+}  // namespace
+
+const Rig& Rig::Load(const std::string& name) {
+  const auto known = rigs->find(name);
+  return known != rigs->end() ? known->second : rigs->emplace(name, ReadRig(name)).first->second;
 }
 
 }  // namespace purrlo::engine

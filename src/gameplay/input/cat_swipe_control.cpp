@@ -73,7 +73,7 @@ void CatSwipeControl::OnPointerDown(const Pointer& pointer) {
   (IsLeft() ? OnPointerLeftDown : OnPointerRightDown).Raise();
 }
 
-void CatSwipeControl::OnDrag(const Pointer& pointer) {
+void CatSwipeControl::OnPointerMove(const Pointer& pointer) {
   if (Touch() && Touch()->id == pointer.id) Touch() = pointer;
   CheckDragOverCat(pointer);
   if (!IsInputEnabled()) return;

@@ -64,9 +64,8 @@ class CatSwipeControl : public TouchArea {
  private:
   void OnActivate() override;
   void OnPointerDown(const Pointer& pointer) override;
-  void OnPointerMove(const Pointer& pointer) override { OnDrag(pointer); }
+  void OnPointerMove(const Pointer& pointer) override;
   void OnPointerUp(const Pointer& pointer) override;
-  void OnDrag(const Pointer& pointer);
 
   bool IsLeft() const { return swipeType == SwipeType::LEFT; }
   std::optional<Pointer>& Touch();

@@ -71,8 +71,7 @@ void CollectTagged(Node& node, std::string_view tag, std::vector<Ref<Node>>& fou
 }  // namespace
 
 GameplaySceneManager::GameplaySceneManager(Setup setup)
-    : topArea(setup.topArea),
-      completedSfx(std::move(setup.completedSfx)),
+    : completedSfx(std::move(setup.completedSfx)),
       completedVfx(setup.completedVfx),
       leftCharacter(setup.leftCharacter),
       rightCharacter(setup.rightCharacter),
@@ -186,15 +185,6 @@ void GameplaySceneManager::DisableCheckingInput() {
   GameSystem::Log(" stop checking input", LogLevel::Debug);
   isPlaying = false;
   readyForPlaying = false;
-}
-
-int GameplaySceneManager::GetNumberTouches() const {
-  const auto counts = [this](bool isActive, const std::optional<Pointer>& touch) {
-    if (!isActive || !touch) return false;
-    return !topArea || !topArea->Rect().Contains(touch->position);
-  };
-  return static_cast<int>(counts(isLeftActive, CatSwipeControl::LeftTouch())) +
-         static_cast<int>(counts(isRightActive, CatSwipeControl::RightTouch()));
 }
 
 // The miss rule.

@@ -68,8 +68,6 @@ class GameplaySceneManager : public core::SceneInstance<GameplaySceneManager>,
   static inline Event<bool> MoveShelf;
 
   struct Setup {
-    // A rectangle of the interface at the top of the screen, whose touches count for no cat.
-    Node* topArea = nullptr;
     AudioClip completedSfx;
     // Shown when the song is completed; it plays each time it is shown.
     Node* completedVfx = nullptr;
@@ -115,8 +113,6 @@ class GameplaySceneManager : public core::SceneInstance<GameplaySceneManager>,
 
   const core::NoteData* LastEatenNoteData() const { return _lastEatenNoteData.get(); }
   int SongProgress() const { return songProgress; }
-  // The halves held by a finger that is not on the top area.
-  int GetNumberTouches() const;
 
   bool IsPlaying() const { return isPlaying; }
   bool IsReadyForPlaying() const { return readyForPlaying; }
@@ -185,7 +181,6 @@ class GameplaySceneManager : public core::SceneInstance<GameplaySceneManager>,
   void OnLoadingMidiCompleted(const core::NoteList& allNotes);
   void UpdateLastEatenNote(const core::NoteData& note);
 
-  Ref<Node> topArea;
   std::vector<Ref<Node>> cats;
   Ref<Node> leftCat;
   Ref<Node> rightCat;

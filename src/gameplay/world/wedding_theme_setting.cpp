@@ -4,7 +4,6 @@
 #include "engine/base/json.h"
 #include "engine/system/resources.h"
 #include "gameplay/placement/default_screen_position_percentage.h"
-#include "gameplay/placement/shelf_screen_position_percentage.h"
 
 namespace purrlo::gameplay {
 namespace {
@@ -36,9 +35,6 @@ void WeddingThemeSetting::Apply(bool isOn) {
     } else {
       piece.Hide(false);
     }
-    Node* object = piece.Object();
-    auto* shelf = object != nullptr ? object->Get<ShelfScreenPositionPercentage>() : nullptr;
-    if (shelf != nullptr) shelf->UpdatePosition();
   }
   for (const Ref<Node>& object : parts_.disableOnWedding) {
     if (object) object->SetActive(!isOn);

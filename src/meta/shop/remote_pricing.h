@@ -4,8 +4,8 @@
 
 #include "meta/shop/character_data.h"
 #include "meta/shop/food_item_data.h"
-#include "meta/shop/shop_manager.h"
 #include "meta/shop/shop_price_control.h"
+#include "meta/shop/tower_priced_items.h"
 
 namespace purrlo::meta {
 

@@ -13,15 +13,10 @@
 #include "engine/base/event.h"
 #include "meta/shop/character_data.h"
 #include "meta/shop/food_item_data.h"
+#include "meta/shop/tower_priced_items.h"
 
 namespace purrlo::meta {
 
-// The items of the tower that remote pricing may change: its cat places and its decorations, in
-// the tower's order. The tower hands them over; they stay its own.
-struct TowerPricedItems {
-  std::vector<core::ShopItemData*> characterSlots;
-  std::vector<core::ShopItemData*> decorations;
-};
 using TowerItemsSource = std::function<TowerPricedItems()>;
 
 // Everything the player can own: the cats and the foods, which it loads, and through the same

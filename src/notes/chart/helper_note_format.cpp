@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "notes/chart/midi_loader.h"
+#include "notes/chart/mini_windows.h"
 
 namespace purrlo::notes {
 namespace {
@@ -25,7 +25,7 @@ void HelperNoteFormat::OnCreate() {
   }
   // The chart outlives the scene: a classifier made for a reloaded scene takes the windows of the
   // chart already read, or its mini notes would play as short ones.
-  const auto& windows = Purrlo_MidiLoader::MiniWindows();
+  const auto& windows = MiniWindows::All();
   miniNoteTimes.insert(miniNoteTimes.end(), windows.begin(), windows.end());
 }
 

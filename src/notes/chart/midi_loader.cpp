@@ -13,6 +13,7 @@
 #include "engine/midi/midi_file.h"
 #include "engine/system/resources.h"
 #include "notes/chart/helper_note_format.h"
+#include "notes/chart/mini_windows.h"
 
 namespace purrlo::notes {
 namespace {
@@ -28,8 +29,6 @@ struct State {
   core::NoteList notes;
   std::string loadedSongId;
   std::vector<double> specialEffectTimes;
-  // The chart's windows of mini notes, for a classifier made after it was read.
-  std::vector<core::MiniNoteTimeLimit> miniWindows;
 };
 PerRun<State> state;
 
@@ -73,7 +72,7 @@ void ReadChart(const core::SongInfo& song, const engine::MidiFile& chart) {
     const std::string label = Purrlo_MidiLoader::KeyLabel(event.key);
     if (IsOneOf(Purrlo_MidiLoader::miniSignals, label)) {
       const double endMs = event.startMs + event.durationMs;
-      memory.miniWindows.push_back({event.startMs, endMs});
+      MiniWindows::Add(event.startMs, endMs);
       if (HelperNoteFormat* classifier = Classifier()) {
         classifier->AddMiniTimeLimits(event.startMs, endMs);
       }
@@ -123,7 +122,7 @@ void Purrlo_MidiLoader::LoadSongMidi(const core::SongInfo& song,
   memory.loadedSongId.clear();
   memory.notes.clear();
   memory.specialEffectTimes.clear();
-  memory.miniWindows.clear();
+  MiniWindows::Clear();
   if (HelperNoteFormat* classifier = Classifier()) classifier->ClearMiniTimeLimits();
   const std::optional<engine::MidiFile> chart = OpenChart(song);
   if (chart) ReadChart(song, *chart);
@@ -131,10 +130,6 @@ void Purrlo_MidiLoader::LoadSongMidi(const core::SongInfo& song,
 
 const core::NoteList& Purrlo_MidiLoader::GetNoteData() {
   return state->notes;
-}
-
-const std::vector<core::MiniNoteTimeLimit>& Purrlo_MidiLoader::MiniWindows() {
-  return state->miniWindows;
 }
 
 const std::string& Purrlo_MidiLoader::LoadedSongId() {

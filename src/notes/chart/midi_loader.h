@@ -28,8 +28,6 @@ class Purrlo_MidiLoader : public core::SingleInstance<Purrlo_MidiLoader> {
   // announces the chart again only with `invokeReadMidiFinishEventIfLoaded`.
   static void LoadSongMidi(const core::SongInfo& song, bool invokeReadMidiFinishEventIfLoaded);
   static const core::NoteList& GetNoteData();
-  // The windows of mini notes of the chart last read.
-  static const std::vector<core::MiniNoteTimeLimit>& MiniWindows();
   // Empty while no chart is loaded.
   static const std::string& LoadedSongId();
   // "C0" for key 0, "C0#" for 1, "G10" for 127; "xx" outside the keys.

@@ -249,10 +249,6 @@ void Self::SetIsScaleCollider(bool isScaled) {
   SettingManager::SetBool(SettingName::ScaleCollider, isScaled);
 }
 
-bool Self::CandyHaveBase() {
-  return Bool(SettingName::CandyThemeBase);
-}
-
 bool Self::PrintDebug() {
   return Bool(SettingName::PrintDebug);
 }

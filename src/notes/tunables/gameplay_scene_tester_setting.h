@@ -79,7 +79,6 @@ class GameplaySceneTesterSetting : public core::SceneInstance<GameplaySceneTeste
   static void SetTweenTime(float seconds);
   static bool IsScaleCollider();
   static void SetIsScaleCollider(bool isScaled);
-  static bool CandyHaveBase();
   static bool PrintDebug();
   float GameSpeed() const { return gameSpeed; }
   void SetGameSpeed(float speed);

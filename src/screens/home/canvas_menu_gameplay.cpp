@@ -191,10 +191,6 @@ void CanvasMenuGameplay::OpenTheme() {
   HidelifeManager();
 }
 
-void CanvasMenuGameplay::CloseShop() {
-  Show(parts_.songNameAnimated);
-}
-
 // The reactions to the game's states.
 
 void CanvasMenuGameplay::OnGameStateChanged(GameState state) {
@@ -426,20 +422,6 @@ bool CanvasMenuGameplay::OnBackPress() {
     OnPauseClick();
   }
   return false;
-}
-
-void CanvasMenuGameplay::OnMissed() {
-  tween::After(*this, kMissedDelay, [] {
-    if (StatesManager* states = States()) states->ChangeToActionPhase();
-  }).RealTime();
-}
-
-void CanvasMenuGameplay::OnSaveClick() {
-  GameSystem::Log("Save button clicked in Setting", _debugLevel);
-  if (parts_.screens.takeTemporarySettings) parts_.screens.takeTemporarySettings();
-  SettingManager::SaveAll();
-  SettingManager::ApplySettings();
-  if (StatesManager* states = States()) states->ReloadScene();
 }
 
 // What arrives from outside the canvas.

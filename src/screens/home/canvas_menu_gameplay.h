@@ -45,8 +45,6 @@ class CanvasMenuGameplay : public core::SceneInstance<CanvasMenuGameplay>,
   using Callback = std::function<void()>;
   // Real seconds before the result of a failed song shows.
   static constexpr float kFailedResultDelay = 1.5f;
-  // Real seconds after a miss before the game waits for the player again.
-  static constexpr float kMissedDelay = 0.5f;
   // Real seconds before the developer read-outs follow the settings.
   static constexpr float kSettingsDelay = 0.1f;
   // The coin fly of a daily coin reward.
@@ -69,8 +67,6 @@ class CanvasMenuGameplay : public core::SceneInstance<CanvasMenuGameplay>,
     std::function<void()> fileBrowser;
     // Makes the new-songs pop-up; it calls back when it closes.
     std::function<void(Callback onClosed)> newSongs;
-    // The settings screen takes the values being edited as the new settings.
-    std::function<void()> takeTemporarySettings;
     // Deactivates the objects of the menu screens, as the scene starts.
     std::function<void()> hideMenuScreens;
   };
@@ -126,12 +122,9 @@ class CanvasMenuGameplay : public core::SceneInstance<CanvasMenuGameplay>,
   void OpenSongs();
   void OpenShop();
   void OpenTheme();
-  void CloseShop();
   // The back key during play.
   void OnPauseClick();
   void CompleteRewind();
-  void OnMissed();
-  void OnSaveClick();
   void ShowBooster();
   void HideBooster();
   void HidelifeManager();

@@ -7,7 +7,7 @@
 #include "core/controls/button_base.h"
 #include "core/controls/button_manager.h"
 #include "core/game_system.h"
-#include "core/popups/loading_popup.h"
+#include "core/popups/load_behind_loading.h"
 #include "core/popups/popup_manager.h"
 #include "core/queues/queue_manager.h"
 #include "core/settings/setting_manager.h"

@@ -1,6 +1,6 @@
 #include "screens/kit/button.h"
 
-#include "core/controls/button_manager.h"
+#include "core/controls/screen_sounds.h"
 
 #include "engine/base/enum_names.h"
 #include "engine/ui/image.h"
@@ -51,7 +51,7 @@ core::ButtonExtended& AddBehaviour(Node& node, const ButtonLook& look) {
   return node.Add<core::ButtonExtended>(core::ButtonBase::Options{
       .id = look.id,
       .soundFx = AudioClip::Packaged("audio/sfx/click.mp3"),
-      .useNewSound = core::ButtonManager::HasScreenSound(look.id),
+      .useNewSound = core::HasScreenSound(look.id),
   });
 }
 

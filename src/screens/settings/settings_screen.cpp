@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "catalogue/song_manager.h"
-#include "core/popups/loading_popup.h"
+#include "core/popups/load_behind_loading.h"
 #include "core/popups/popup_manager.h"
 #include "core/settings/setting_manager.h"
 #include "core/sound/general_sfx_manager.h"

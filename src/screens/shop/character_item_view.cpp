@@ -1,7 +1,5 @@
 #include "screens/shop/character_item_view.h"
 
-#include "engine/base/random.h"
-#include "engine/motion/tweening.h"
 #include "meta/shop/character_data.h"
 #include "meta/shop/item_kinds.h"
 
@@ -34,12 +32,6 @@ void CharacterItemView::UpdateUnlockState(bool isUnlocked) {
 
 void CharacterItemView::Action() {
   if (showAnimationPreview) characterAnimation_->StartSingleAction();
-}
-
-void CharacterItemView::ActionWithRandomDelay() {
-  pendingAction_.Renew();
-  const int seconds = Random::ForLooks().Below(kMostActionDelaySeconds + 1);
-  tween::After(pendingAction_, static_cast<float>(seconds), [this] { Action(); });
 }
 
 }  // namespace purrlo::screens

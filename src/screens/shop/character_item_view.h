@@ -10,17 +10,12 @@ namespace purrlo::screens {
 // being earned) shows its picture on a shadow.
 class CharacterItemView : public ShopItemView {
  public:
-  // The longest random wait, in whole game seconds, before a cell's cat acts.
-  static constexpr int kMostActionDelaySeconds = 2;
-
   CharacterItemView(Parts parts, gameplay::CharacterAnimation& characterAnimation, Node& shadow)
       : ShopItemView(std::move(parts)), characterAnimation_(characterAnimation), shadow_(shadow) {}
 
   void UpdateUnlockState(bool isUnlocked) override;
   // One idle action, when the cat shows; none while one runs.
   void Action();
-  void ActionWithRandomDelay();
-
   bool ShowsAnimationPreview() const { return showAnimationPreview; }
   gameplay::CharacterAnimation& Animation() const { return *characterAnimation_; }
 
@@ -28,8 +23,6 @@ class CharacterItemView : public ShopItemView {
   Ref<gameplay::CharacterAnimation> characterAnimation_;
   Ref<Node> shadow_;
   bool showAnimationPreview = false;
-  // Renewed to drop a delayed action that is still waiting.
-  Scope pendingAction_;
 };
 
 }  // namespace purrlo::screens

@@ -4,7 +4,7 @@
 
 #include "catalogue/song_manager.h"
 #include "core/game_system.h"
-#include "core/popups/loading_popup.h"
+#include "core/popups/load_behind_loading.h"
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/states/states_manager.h"

@@ -8,7 +8,6 @@
 #include "engine/system/time.h"
 #include "services/ads/ads_state.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/remote/remote_config.h"
 
 namespace purrlo::services {
 namespace ads {
@@ -81,10 +80,6 @@ void AdsManager::Log(std::string_view message, core::LogLevel level) {
 
 std::string AdsManager::MediationNetwork() {
   return Ads::Provider().Name();
-}
-
-float AdsManager::IncomingAdsSeconds() {
-  return RemoteConfig::GetFloatConfig(RemoteConfig::ADS_NOTICE_DURATION);
 }
 
 void AdsManager::StartLoadingAd(const std::string& rewardId) {

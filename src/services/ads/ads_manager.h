@@ -12,6 +12,7 @@
 #include "engine/outside/ads.h"
 #include "services/ads/ad_events.h"
 #include "services/ads/banner_ads_mode.h"
+#include "services/ads/banner_facts.h"
 #include "services/ads/reward_type.h"
 
 namespace purrlo::services {
@@ -27,12 +28,7 @@ class AdsManager : public core::SingleInstance<AdsManager>, public AdEvents {
   using OnFinish = std::function<void(bool)>;
   using SystemTime = engine::SystemTime;
 
-  // The clock of the banner rules. Until app/ plugs in the network time that start-up anchors
-  // and the first launch that it recorded: the device's clock, and a first launch still to come.
-  struct BannerFacts {
-    std::function<SystemTime()> networkNow;
-    std::function<SystemTime()> firstOpen;
-  };
+  using BannerFacts = services::BannerFacts;
 
   // After so many failed loads in a row, banners rest for the run.
   static constexpr int MAX_LOAD_COUNT_WHEN_FAILED = 3;
@@ -55,8 +51,6 @@ class AdsManager : public core::SingleInstance<AdsManager>, public AdEvents {
   static void Log(std::string_view message, core::LogLevel level = core::LogLevel::Error);
   // The provider that brings the advertisements, as analytics and attribution name it.
   static std::string MediationNetwork();
-  // What the notice before an interstitial lasts: the remote "ads_notice_duration".
-  static float IncomingAdsSeconds();
 
   // Interstitials. `onFinished` is called exactly once: when the advertisement has closed or
   // failed to show, or at once when none is shown. `onImpression` when it is seen; `onStart` just

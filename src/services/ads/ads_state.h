@@ -2,15 +2,24 @@
 
 // What the parts of AdsManager share, for its own files alone.
 
-#include "services/ads/ads_manager.h"
+#include <functional>
+#include <utility>
+
+#include "engine/outside/ad_provider.h"
+#include "engine/scene/routine.h"
+#include "services/ads/banner_ads_mode.h"
+#include "services/ads/banner_facts.h"
 
 namespace purrlo::services::ads {
+
+using Callback = std::function<void()>;
+using OnFinish = std::function<void(bool)>;
 
 // One request that waits for a video to load: what to do when the wait ends, and how to tell the
 // requester that a later request took its place.
 struct RewardWait {
-  AdsManager::OnFinish onLoaded;
-  AdsManager::Callback onReplaced;
+  OnFinish onLoaded;
+  Callback onReplaced;
 };
 
 struct State {
@@ -19,13 +28,13 @@ struct State {
   double lastRewardVideoImpression = 0;
   double lastIntersitialAdImpressionFromScreen = 0;
 
-  AdsManager::Callback fsImpressionCallback;
-  AdsManager::Callback fsFinishedCallback;
+  Callback fsImpressionCallback;
+  Callback fsFinishedCallback;
   // From the notice before an interstitial until it closes or fails to show.
   bool isInterstitialPending = false;
 
-  AdsManager::OnFinish rwFinishCallback;
-  AdsManager::Callback rwCloseCallback;
+  OnFinish rwFinishCallback;
+  Callback rwCloseCallback;
   RewardWait rwLoading;
   bool rewardVideoIsLoading = false;
   // From the request to show a video until it closes or fails to show.
@@ -40,7 +49,7 @@ struct State {
   bool isBannerAdsShown = false;
   int currentFailedCount = 0;
   RunningRoutine refreshRoutine;
-  AdsManager::BannerFacts bannerFacts;
+  BannerFacts bannerFacts;
 };
 
 State& Fields();

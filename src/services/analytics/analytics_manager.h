@@ -26,8 +26,6 @@ namespace purrlo::services {
 // sends the funnel events of a new install once each.
 class AnalyticsManager {
  public:
-  static constexpr std::string_view kIntPrefix = "int_";
-  static constexpr std::string_view kFloatPrefix = "float_";
   // Seconds of the song played before the engagement events are sent.
   static constexpr int kMeStartTriggerSeconds = 15;
   static constexpr int kMeResultTriggerSeconds = 15;

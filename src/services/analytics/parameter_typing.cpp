@@ -10,7 +10,6 @@
 #include <type_traits>
 
 #include "core/game_system.h"
-#include "services/analytics/analytics_manager.h"
 
 namespace purrlo::services {
 namespace {
@@ -85,18 +84,18 @@ std::string TextOf(const ReportParameter& parameter) {
 TypedParameter TypeByName(const ReportParameter& parameter) {
   const std::string& name = parameter.name;
   std::string fault;
-  if (name.starts_with(AnalyticsManager::kIntPrefix)) {
+  if (name.starts_with(kIntPrefix)) {
     const Converted<int> converted = ToInt(parameter.value);
     if (converted.value) {
-      const std::string shortName(WithoutPrefix(name, AnalyticsManager::kIntPrefix));
+      const std::string shortName(WithoutPrefix(name, kIntPrefix));
       return {{shortName, std::int64_t{*converted.value}},
               fmt::format("\n{} = {} (int)", shortName, *converted.value)};
     }
     fault = converted.fault;
-  } else if (name.starts_with(AnalyticsManager::kFloatPrefix)) {
+  } else if (name.starts_with(kFloatPrefix)) {
     const Converted<float> converted = ToFloat(parameter.value);
     if (converted.value) {
-      const std::string shortName(WithoutPrefix(name, AnalyticsManager::kFloatPrefix));
+      const std::string shortName(WithoutPrefix(name, kFloatPrefix));
       return {{shortName, double{*converted.value}},
               fmt::format("\n{} = {} (float)", shortName, *converted.value)};
     }

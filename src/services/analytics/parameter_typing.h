@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/outside/analytics.h"
 #include "services/analytics/report_parameters.h"
@@ -12,6 +13,10 @@ struct TypedParameter {
   AnalyticsParameter parameter;
   std::string logLine;
 };
+
+// The prefixes of a parameter's name that make its value a whole number or a number.
+constexpr std::string_view kIntPrefix = "int_";
+constexpr std::string_view kFloatPrefix = "float_";
 
 // Types a parameter by its name's prefix. A value that does not convert is logged as an error,
 // and goes as text under its whole name.

@@ -9,10 +9,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/system/resources.h"
 #include "engine/text/translations.h"
-#include "services/localization/download_popup_general.h"
 #include "services/localization/language_events.h"
 #include "services/localization/localization_log.h"
-#include "services/localization/localized_text.h"
+#include "services/localization/progress_face.h"
 
 namespace purrlo::services {
 namespace {
@@ -135,7 +134,8 @@ void LocalizationManager::LoadFontOnStart(OnComplete onComplete, OnProgress onPr
   }
   fontLoadedOnStart_ = true;
   const LocalizedLanguage saved = ReadLanguageFromSettings();
-  const auto applySaved = [this, saved, onComplete](bool success, bool timedOut) {
+  const auto applySaved = [this, saved, onComplete = std::move(onComplete)](bool success,
+                                                                            bool timedOut) {
     const bool isApplied = success && !timedOut;
     if (isApplied) {
       OnLoadSuccess(saved);
@@ -182,22 +182,20 @@ void LocalizationManager::DownloadFont(int index, OnDownloaded onComplete, OnPro
 
   auto fetch = std::make_shared<Fetch>(Fetch{language, showPopup, std::move(onComplete), {}});
   if (showPopup) {
-    const Ref<DownloadPopupGeneral> popup =
-        dynamic_cast<DownloadPopupGeneral*>(PopupManager::ShowDownloadGeneral("", ""));
+    const Ref<core::MessagePopup> popup = PopupManager::ShowDownloadGeneral("", "");
     fetch->onProgress = [popup, onProgress](float share) {
-      if (popup) popup->SetProgress(share);
+      if (auto* face = dynamic_cast<ProgressFace*>(popup.Get())) face->SetProgress(share);
       if (onProgress) onProgress(share);
     };
   } else {
     OnLoadingFontWithoutPopupStart.Raise();
     fetch->onProgress = std::move(onProgress);
   }
-  DeactivateSpecialTexts();
   RequestFont(fetch, false);
 }
 
 // The outline font is asked for once the normal one has come in time.
-void LocalizationManager::RequestFont(std::shared_ptr<Fetch> fetch, bool isOutline) {
+void LocalizationManager::RequestFont(const std::shared_ptr<Fetch>& fetch, bool isOutline) {
   const auto ended = [this, fetch, isOutline](const FontLoader::Outcome& outcome) {
     Report(*fetch, outcome, isOutline);
     if (!outcome.font) {
@@ -227,7 +225,6 @@ void LocalizationManager::Report(const Fetch& fetch, const FontLoader::Outcome& 
     OnLoadFailResetLanguageDefault();
   }
   if (fetch.onComplete) fetch.onComplete(success, outcome.timedOut);
-  if (success) ActivateSpecialTexts();
 }
 
 void LocalizationManager::OnLoadSuccess(LocalizedLanguage language) {
@@ -249,22 +246,6 @@ LocalizedLanguage LocalizationManager::ReadLanguageFromSettings() const {
   const LocalizedLanguage language = LanguageAt(SettingManager::GetInt(SettingName::Language));
   LogLocalization(" language in settings = " + LanguageName(language), LogLevel::Debug);
   return language;
-}
-
-void LocalizationManager::DeactivateSpecialTexts() {
-  for (const Ref<LocalizedText>& text : deactivateTextsOnload) {
-    if (!text) continue;
-    text->GetNode().SetActive(false);
-    LogLocalization(" " + text->GetNode().Name() + " deactivated", LogLevel::Debug);
-  }
-}
-
-void LocalizationManager::ActivateSpecialTexts() {
-  for (const Ref<LocalizedText>& text : deactivateTextsOnload) {
-    if (!text) continue;
-    text->GetNode().SetActive(true);
-    LogLocalization(" " + text->GetNode().Name() + " activated", LogLevel::Debug);
-  }
 }
 
 void LocalizationManager::SetCurLanguage(LocalizedLanguage language) {

@@ -16,8 +16,6 @@
 
 namespace purrlo::services {
 
-class LocalizedText;
-
 // What the game shows of one language beside its translations.
 struct LocalizedData {
   // Its flag; none where there is no picture.
@@ -99,15 +97,10 @@ class LocalizationManager : public core::SingleInstance<LocalizationManager>,
   void ResetLanguageDefault() { OnLoadFailResetLanguageDefault(); }
   // A stored number that names no language reads as the default.
   LocalizedLanguage ReadLanguageFromSettings() const;
-  void DeactivateSpecialTexts();
-  void ActivateSpecialTexts();
 
   // For developers: the translations change, and the fonts do not.
   void ChangeToEnglish() { ChangeLanguage(LocalizedLanguage::English); }
   void ChangeToVietnamese() { ChangeLanguage(LocalizedLanguage::Vietnamese); }
-
-  // Hidden while fonts are fetched, since their text would be drawn in the wrong shapes.
-  std::vector<Ref<LocalizedText>> deactivateTextsOnload;
 
  private:
   struct FontPair {
@@ -122,7 +115,7 @@ class LocalizationManager : public core::SingleInstance<LocalizationManager>,
   // Takes the language's pair, as far as it is there, and makes it the current language.
   void SetCurLanguage(LocalizedLanguage language);
   void ChangeLanguage(LocalizedLanguage language);
-  void RequestFont(std::shared_ptr<Fetch> fetch, bool isOutline);
+  void RequestFont(const std::shared_ptr<Fetch>& fetch, bool isOutline);
   void Report(const Fetch& fetch, const FontLoader::Outcome& outcome, bool isOutline);
   const FontSource& SourceOf(LocalizedLanguage language, bool isOutline) const;
   std::optional<Font>& DownloadedSlot(LocalizedLanguage language, bool isOutline);

@@ -68,6 +68,8 @@ class RemoteConfig {
   static void ApplyRemoteConfig();
 
   static float GetFloatConfig(std::string_view key);
+  // What the notice before an interstitial lasts: the remote "ads_notice_duration".
+  static float IncomingAdsSeconds() { return GetFloatConfig(ADS_NOTICE_DURATION); }
   static int GetIntConfig(std::string_view key);
   static bool GetBoolConfig(std::string_view key);
   // None for a key that has neither a value nor a default.

@@ -3,11 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <utility>
 
-#include "catalogue/downloads/download_manager2.h"
 #include "engine/base/per_run.h"
 #include "engine/net/web.h"
-#include "engine/scene/scenes.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/system/device.h"
@@ -23,7 +22,6 @@ namespace fs = std::filesystem;
 using catalogue::DownloadManager;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr double kPatienceSeconds = 30;
 
@@ -173,7 +171,6 @@ TEST_F(DownloadManagerTest, OfflineEachCallFailsAtOnceWithoutStarting) {
 TEST_F(DownloadManagerTest, NoIdOrTitleLeadsAFileOutOfTheSongFolder) {
   const fs::path root = DataFolder::Root();
   const std::string url = server.Serve("/song", {.body = mp3});
-  auto& titled = Scenes::Current().AddChild("Titled").Add<catalogue::DownloadManager2>();
   const std::string kHostile[] = {"../escape", "../../escape", "deep/../../escape",
                                   std::string("cut\0/../../../escape", 20)};
   for (const std::string& id : kHostile) {
@@ -185,15 +182,6 @@ TEST_F(DownloadManagerTest, NoIdOrTitleLeadsAFileOutOfTheSongFolder) {
     EXPECT_THAT(heard[id].steps, ElementsAre("callback", "complete without clip"));
     EXPECT_EQ(chart, false);
     EXPECT_FALSE(DownloadManager::CheckDownloadedAudio(id));
-
-    core::SongInfo song;
-    song.name = id;
-    song.fileAudio = url;
-    song.fileData = url;
-    int errors = 0;
-    titled.DownloadMp3(song, {}, {}, [&] { ++errors; }, {});
-    EXPECT_EQ(errors, 1);
-    EXPECT_FALSE(catalogue::DownloadManager2::IsOfflineAvailable(song, ".mp3"));
   }
   // An id with a separator anywhere names no file, so not even its request is made.
   Download(url, "/absolute");
@@ -225,7 +213,7 @@ TEST_F(DownloadManagerTest, PathsForLoadingAreFileAddressesOnPhones) {
   ASSERT_FALSE(Files::Write(file, mp3));
   Routines::Start(ThisRun(),
                   DownloadManager::LoadAudio(DownloadManager::GetAudioPathForLoading("stored"),
-                                             [&](AudioClip clip) { loaded = clip; }));
+                                             [&](AudioClip clip) { loaded = std::move(clip); }));
   engine.Step();
   ASSERT_TRUE(loaded.has_value());
   EXPECT_TRUE(*loaded);

@@ -3,8 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "catalogue/downloads/download_manager.h"
-#include "catalogue/downloads/download_manager2.h"
-#include "catalogue/downloads/download_progress_manager.h"
+#include "catalogue/downloads/song_folder.h"
 #include "core/popups/popup_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
@@ -17,8 +16,6 @@ namespace purrlo::test {
 namespace {
 
 using catalogue::DownloadManager;
-using catalogue::DownloadProgress;
-using catalogue::DownloadProgressManager;
 
 class DownloadPopupTest : public testing::Test {
  protected:
@@ -90,32 +87,15 @@ TEST_F(DownloadPopupTest, TheSoundAloneFillsTheBarAndAFailureClosesAtOnce) {
   EXPECT_EQ(Percentage(), "0%");
 }
 
-TEST_F(DownloadPopupTest, TheTrackersHideThePopupWhenTheLastDownloadIsOver) {
-  auto& trackers = Scenes::Current().AddChild("Trackers").Add<DownloadProgressManager>();
-  const auto half = std::make_shared<DownloadProgress>("midi", 0.5f, false);
-  const auto done = std::make_shared<DownloadProgress>("mp3", 1.f, false);
-  trackers.AddDownloadProgress(half);
-  trackers.AddDownloadProgress(done);
-  engine.Step();
-  EXPECT_THAT(trackers.Progresses(), testing::ElementsAre(half));
-  EXPECT_FALSE(trackers.RemoveFinishedDownloadProgress(half));
-  EXPECT_TRUE(popup.IsVisible());
-
-  half->_progress = 1;
-  engine.Step();
-  EXPECT_THAT(trackers.Progresses(), testing::IsEmpty());
-  EXPECT_FALSE(popup.IsVisible());
-}
-
 TEST(DownloadedSongs, AreAllDeletedAndDeletingTwiceIsNoFault) {
   TestEngine engine;
   for (const char* name : {"a.mid", "a.mp3", "a_preview.mp3"}) {
     ASSERT_FALSE(Files::Write(DownloadManager::GetFilePath(std::string("Songs/") + name, ""), "x"));
   }
-  catalogue::DownloadManager2::DeleteDownloadedSongs();
+  catalogue::SongFolder::DeleteAll();
   EXPECT_FALSE(DownloadManager::CheckDownloadedData("a"));
   EXPECT_FALSE(DownloadManager::CheckDownloadedAudio("a_preview"));
-  catalogue::DownloadManager2::DeleteDownloadedSongs();
+  catalogue::SongFolder::DeleteAll();
   EXPECT_FALSE(Files::IsFolder(DownloadManager::GetFilePath("Songs", "")));
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/controls/button_extended.h"
 #include "core/controls/button_manager.h"
-#include "core/controls/double_click_preventor.h"
 #include "core/game_system.h"
 #include "core/settings/setting_manager.h"
 #include "core/sound/sound_manager.h"
@@ -156,29 +155,6 @@ TEST_F(Buttons, AClickLocksTheButtonForItsBlockUnlessItIsDisabledMeanwhile) {
   engine.Wait(0.4);
   EXPECT_FALSE(locking.Interactable());
   EXPECT_THAT(clicks, ElementsAre("Home", "Replay", "Replay"));
-}
-
-TEST_F(Buttons, AGuardedButtonTakesNoSecondTapForAMomentEvenWhenItsClickHidIt) {
-  Node& node = canvas.AddChild("Play");
-  node.Rect().Place(anchor::kTopLeft, {100, -100}, kButtonSize);
-  auto& button = node.Add<Button>();
-  node.Add<core::DoubleClickPreventor>();
-  int taps = 0;
-  button.OnClick.Listen(button, [&] { ++taps; });
-  engine.Step();
-
-  const Vec2 centre = driver::FlipVertically(node.Rect().OnScreen().Center());
-  engine.Tap(centre);
-  engine.Tap(centre);
-  EXPECT_EQ(taps, 1);
-  EXPECT_FALSE(button.isInteractable);
-
-  node.SetActive(false);
-  engine.Wait(core::DoubleClickPreventor::kDefaultSeconds + 0.1);
-  EXPECT_TRUE(button.isInteractable);
-  node.SetActive(true);
-  engine.Tap(centre);
-  EXPECT_EQ(taps, 2);
 }
 
 }  // namespace

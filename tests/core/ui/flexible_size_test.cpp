@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "core/ui/flexible_size_ui.h"
-#include "core/ui/ui_size_equalizer.h"
 #include "engine/draw/canvas.h"
 #include "engine/scene/next_frame.h"
 #include "engine/scene/scenes.h"
@@ -11,7 +10,6 @@ namespace purrlo::test {
 namespace {
 
 using core::FlexibleSizeUI;
-using core::UISizeEqualizer;
 
 // Buttons between 200 and 400 design pixels wide, 40 wider than their labels.
 class FlexibleButtons : public testing::Test {
@@ -78,39 +76,6 @@ TEST_F(FlexibleButtons, ALabelTooLongForTheWidestButtonShrinksItsType) {
   EXPECT_EQ(label.Style().minSize, 0);
   engine.Step();
   EXPECT_EQ(Width(flexible), 200);
-}
-
-TEST_F(FlexibleButtons, AnEqualizerGivesEveryButtonTheWidestWidth) {
-  std::vector<Ref<FlexibleSizeUI>> buttons{AddButton("Retry", 200), AddButton("Home", 300),
-                                           AddButton("Next", 100)};
-  auto& equalizer = canvas.Add<UISizeEqualizer>(buttons);
-  engine.Step();
-  bool isDone = false;
-  equalizer.ForceUpdate([&] { isDone = true; });
-  EXPECT_FALSE(equalizer.AllObjectUpdated());
-
-  engine.Step();
-  engine.Step();
-  EXPECT_TRUE(equalizer.AllObjectUpdated());
-  EXPECT_FALSE(isDone);
-  engine.Step();
-  EXPECT_TRUE(isDone);
-  for (const Ref<FlexibleSizeUI>& button : buttons) EXPECT_EQ(Width(*button), 340);
-}
-
-TEST_F(FlexibleButtons, AnEqualizerOfButtonsThatMeasureNothingChangesNothing) {
-  std::vector<Ref<FlexibleSizeUI>> buttons{AddButton("Retry", 100), AddButton("Home", 100)};
-  for (const Ref<FlexibleSizeUI>& button : buttons) {
-    button->minSize = 0;
-    button->margin = 0;
-    button->GetNode().Find("Label")->Rect().SetWidth(0);
-  }
-  auto& equalizer = canvas.Add<UISizeEqualizer>(buttons);
-  bool isDone = false;
-  equalizer.ForceUpdate([&] { isDone = true; });
-  engine.Wait(0.1);
-  EXPECT_TRUE(isDone);
-  for (const Ref<FlexibleSizeUI>& button : buttons) EXPECT_EQ(button->Size(), 0);
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/ui/banner_state.h"
-#include "core/ui/camera_aspect.h"
 #include "core/ui/canvas_util.h"
 #include "core/ui/rect_transform_with_banner.h"
-#include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
 #include "engine/scene/scenes.h"
 #include "support/matchers.h"
@@ -14,7 +12,6 @@ namespace purrlo::test {
 namespace {
 
 using core::BannerState;
-using core::CameraAspect;
 using core::CanvasUtil;
 using core::RectTransformProperty;
 using core::RectTransformWithBanner;
@@ -25,29 +22,22 @@ TEST(ScreenAdaptation, TallPhonesKeepTheWidthAndTabletsShrinkTheListedObjects) {
     float ratioScale;
     float scaleFactor;
     float objectScale;
-    float cameraHalfHeight;
   };
   const Case cases[] = {
-      {{1080, 2340}, 1.21875f, 1, 1, 10.833f},
-      {{1536, 2048}, 0.75f, 0.9375f, 0.75f, 8.889f},
-      {{1080, 1920}, 1, 1, 1, 8.889f},
+      {{1080, 2340}, 1.21875f, 1, 1},
+      {{1536, 2048}, 0.75f, 0.9375f, 0.75f},
+      {{1080, 1920}, 1, 1, 1},
   };
   for (const Case& screen : cases) {
     TestEngine engine{{.device = {.screenSize = screen.screen}}};
     Node& canvas = AddCanvas(Scenes::Current(), "Canvas");
     Node& logo = canvas.AddChild("Logo");
     auto& util = canvas.Add<CanvasUtil>(std::vector<Ref<Node>>{logo});
-    Node& eye = Scenes::Current().AddChild("Camera");
-    auto& camera = eye.Add<Camera>();
-    camera.halfHeight = 1;
-    auto& aspect = eye.Add<CameraAspect>();
 
     SCOPED_TRACE(testing::PrintToString(screen.screen));
     EXPECT_FLOAT_EQ(util.RatioScale(), screen.ratioScale);
     EXPECT_FLOAT_EQ(util.ScaleFactor(), screen.scaleFactor);
     EXPECT_FLOAT_EQ(logo.Scale().x, screen.objectScale);
-    EXPECT_NEAR(camera.halfHeight, screen.cameraHalfHeight, 0.001);
-    EXPECT_NEAR(aspect.GetOverAspect(), screen.cameraHalfHeight / 5, 0.001);
   }
 }
 

@@ -16,6 +16,19 @@
 
 namespace purrlo::test {
 
+// What a gameplay cat needs around it: the shop, the log, the state machine and the gameplay
+// tunables of the ice-cream theme. Returns the state machine.
+inline core::StatesManager& AddGameplayManagers() {
+  meta::ShopManager::Initialize();
+  Node& managers = Scenes::Root().AddChild("Managers");
+  managers.Add<core::GameSystem>();
+  core::StatesManager& states = managers.Add<core::StatesManager>();
+  Scenes::Current()
+      .AddChild("Tunables")
+      .Add<notes::GameplaySceneTesterSetting>(*core::NoteThemeSO::Packaged("IceCream"));
+  return states;
+}
+
 // The left gameplay cat, alone in a scene with the state machine, the shop and the gameplay
 // tunables. A new player's left cat is Toffee, of the first family, who does not nap.
 class GameplayCat : public testing::Test {
@@ -23,13 +36,7 @@ class GameplayCat : public testing::Test {
   using GameState = core::GameState;
 
   GameplayCat() {
-    meta::ShopManager::Initialize();
-    Node& managers = Scenes::Root().AddChild("Managers");
-    managers.Add<core::GameSystem>();
-    states = &managers.Add<core::StatesManager>();
-    Scenes::Current()
-        .AddChild("Tunables")
-        .Add<notes::GameplaySceneTesterSetting>(*core::NoteThemeSO::Packaged("IceCream"));
+    states = &AddGameplayManagers();
     cat = &Scenes::Current().AddChild("LeftCat");
     movement = &cat->Add<gameplay::CatMovement>(true);
     body.emplace(gameplay::BuildGameplayCatBody(*cat, *movement));

@@ -2,18 +2,14 @@
 
 #include <optional>
 
-#include "core/game_system.h"
-#include "core/records/note_theme_so.h"
-#include "core/states/states_manager.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/cats/cat_body.h"
+#include "gameplay/cats/cat_fixture.h"
 #include "gameplay/eating/cat_body_anim_collision.h"
 #include "gameplay/eating/cat_eating.h"
 #include "gameplay/input/cat_movement.h"
-#include "meta/shop/shop_manager.h"
 #include "notes/items/note_templates.h"
 #include "notes/items/short_note.h"
-#include "notes/tunables/gameplay_scene_tester_setting.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
@@ -37,13 +33,7 @@ class LookAhead : public testing::Test {
   static constexpr float kCatX = -3;
 
   LookAhead() {
-    meta::ShopManager::Initialize();
-    Node& managers = Scenes::Root().AddChild("Managers");
-    managers.Add<core::GameSystem>();
-    states = &managers.Add<core::StatesManager>();
-    Scenes::Current()
-        .AddChild("Tunables")
-        .Add<notes::GameplaySceneTesterSetting>(*core::NoteThemeSO::Packaged("IceCream"));
+    states = &AddGameplayManagers();
     Node& cat = Scenes::Current().AddChild("LeftCat");
     cat.SetPosition({kCatX, 0});
     movement = &cat.Add<SteadyCat>();

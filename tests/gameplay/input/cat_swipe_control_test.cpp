@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/ui/label.h"
-#include "gameplay/input/cat_swipe_text.h"
 #include "gameplay/input/steered_cats.h"
 
 namespace purrlo::test {
@@ -69,24 +67,6 @@ TEST_F(TouchPanels, SwitchedOffTheyTellNothingAndAReleaseMeanwhileLeavesTheSideP
   engine.Up(2);
   engine.Step();
   EXPECT_THAT(Heard(), ElementsAre("right up")) << "no one owned the right half";
-}
-
-TEST_F(TouchPanels, ADeveloperLabelShowsWhetherItsOwnSideIsPressed) {
-  Node& node = Scenes::Current().Find("Canvas")->AddChild("LeftPressed");
-  auto& label = node.Add<Label>("", TextStyle());
-  node.Add<gameplay::CatSwipeText>(gameplay::SwipeType::LEFT, label);
-
-  engine.Down(1, OnRight());
-  engine.Step();
-  EXPECT_EQ(label.Text(), "");
-  engine.Down(2, OnLeft());
-  engine.Step();
-  EXPECT_EQ(label.Text(), "True");
-  EXPECT_EQ(label.color, (Color{0, 1, 0, 1}));
-  engine.Up(2);
-  engine.Step();
-  EXPECT_EQ(label.Text(), "False");
-  EXPECT_EQ(label.color, (Color{1, 0, 0, 1}));
 }
 
 // 720x1280 is as tall as the design screen, and a canvas unit is two thirds of a pixel.

@@ -1,21 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/game_system.h"
-#include "core/ui/responsive_layout.h"
-#include "engine/draw/camera.h"
-#include "engine/draw/canvas.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/placement/cat_placement.h"
-#include "gameplay/placement/layer_screen_position_percentage.h"
-#include "gameplay/placement/shelf_screen_position_percentage.h"
-#include "gameplay/scene/gameplay_scene_manager.h"
 #include "notes/note_engine.h"
 #include "support/test_engine.h"
 
 namespace purrlo::test {
 namespace {
-
-using gameplay::GameplaySceneManager;
 
 // The share of the screen's height at which the cats stand unless a setting says otherwise.
 constexpr float kCatShare = 0.4f;
@@ -23,8 +15,7 @@ constexpr float kShelfTop = gameplay::kFeetIntoShelf / kPixelsPerUnit;
 constexpr float kShelfLine =
     (gameplay::kFeetIntoShelf + gameplay::kShelfThickness) / kPixelsPerUnit;
 
-// Two cats with their shelves, the shelf line, and on the interface the table under the shelves
-// and an image lined up with each cat's shelf, all placed by the tunables as the scene wakes.
+// Two cats with their shelves and the shelf line, placed by the tunables as the scene wakes.
 struct PlacedScene {
   explicit PlacedScene(Vec2 screen) : engine({.device = {.screenSize = screen}}) {
     Scenes::Root().AddChild("Managers").Add<core::GameSystem>();
@@ -43,20 +34,7 @@ struct PlacedScene {
     }
     line = &gameplay::BuildShelfLine(world);
 
-    Node& canvas = AddCanvas(scene, "Canvas");
-    table = &canvas.AddChild("Table");
-    table->Add<gameplay::LayerScreenPositonPercentage>(*table);
-    leftImage = &canvas.AddChild("LeftShelfImage");
-    leftImage->Rect().Place(anchor::kBottom, {30, 40}, {400, 60});
-    leftImage->Add<gameplay::ShelfScreenPositionPercentage>(
-        gameplay::ShelfScreenPositionPercentage::Parts{true, *leftImage, *leftPlacement});
-
     notes::BuildNoteEngine(scene.AddChild("Notes"), -1);
-  }
-
-  // The height of a point of the world as a share of the screen's.
-  static float ShareOf(const Node& node) {
-    return (Camera::WorldToScreen() * node.WorldPosition()).y / Device::Current().screenSize.y;
   }
 
   TestEngine engine;
@@ -65,8 +43,6 @@ struct PlacedScene {
   gameplay::CatScreenPercentage* leftPlacement = nullptr;
   gameplay::CatScreenPercentage* rightPlacement = nullptr;
   gameplay::ShelfUnderPosition* line = nullptr;
-  Node* table = nullptr;
-  Node* leftImage = nullptr;
 };
 
 TEST(Placement, CatsStandAtTheirShareAndTheirShelvesSpreadOnWideScreensFromWhereTheyBegan) {
@@ -100,55 +76,13 @@ TEST(Placement, CatsStandAtTheirShareAndTheirShelvesSpreadOnWideScreensFromWhere
   }
 }
 
-TEST(Placement, TheTableReachesUpToTheShelfLineAndAShelfIsOutlinedOnlyWhenAsked) {
+TEST(Placement, AShelfIsOutlinedOnlyWhenAsked) {
   PlacedScene scene({540, 960});
   scene.engine.Step();
-  const Box& anchors = scene.table->Rect().Anchors();
-  EXPECT_EQ(anchors.min, Vec2(0, 0));
-  EXPECT_FLOAT_EQ(anchors.max.x, 1);
-  EXPECT_NEAR(anchors.max.y, (384 - 31) / 960.f, 1e-4) << "62 design pixels below the feet";
-
   Node& outline = *Scenes::Current().Find("LeftShelf")->Find("Outline");
   EXPECT_FALSE(outline.IsActiveSelf());
   outline.Parent()->Get<gameplay::Shelf>()->SetActive(true);
   EXPECT_TRUE(outline.IsActiveSelf());
-}
-
-// The cats stand a unit higher in the shop, as the scene manager has them glide there.
-TEST(Placement, AnInterfaceShelfWaitsForTheCatsThenFollowsThemIntoTheShopAndStops) {
-  PlacedScene scene({540, 960});
-  int layouts = 0;
-  core::ResponsiveLayout::OnLayoutUpdate.Listen(*scene.leftImage, [&layouts] { ++layouts; });
-  const Node& contact = *scene.leftPlacement->GetTableContactPoint();
-  const auto imageShare = [&scene] { return scene.leftImage->Rect().Anchors().min.y; };
-
-  scene.engine.Wait(0.05);
-  EXPECT_FLOAT_EQ(imageShare(), 0) << "the cats are not known yet";
-  scene.engine.Wait(0.06);
-  EXPECT_NEAR(imageShare(), PlacedScene::ShareOf(contact), 1e-4) << "0.1 s after it was made";
-  EXPECT_EQ(scene.leftImage->Rect().Anchors().max.y, imageShare());
-  EXPECT_EQ(scene.leftImage->Rect().Offset(), Vec2(0, 0));
-  EXPECT_EQ(layouts, 1);
-
-  GameplaySceneManager::MoveShelf.Raise(true);
-  for (int frame = 1; frame <= 3; ++frame) {
-    scene.leftCat->SetPosition(scene.leftCat->Position() + Vec2(0, 0.3f));
-    scene.engine.Step();
-    EXPECT_NEAR(imageShare(), PlacedScene::ShareOf(contact), 1e-4) << "frame " << frame;
-  }
-  GameplaySceneManager::MoveShelf.Raise(false);
-  const float inTheShop = imageShare();
-  scene.leftCat->SetPosition(scene.leftCat->Position() - Vec2(0, 1));
-  scene.engine.Step();
-  EXPECT_FLOAT_EQ(imageShare(), inTheShop);
-}
-
-TEST(Placement, AnInterfaceShelfIsPlacedOnTheFirstFrameOnceTheCatsAreKnown) {
-  PlacedScene scene({540, 960});
-  GameplaySceneManager::OnFindObjectsFinish.Raise();
-  scene.engine.Step();
-  EXPECT_NEAR(scene.leftImage->Rect().Anchors().min.y,
-              PlacedScene::ShareOf(*scene.leftPlacement->GetTableContactPoint()), 1e-4);
 }
 
 }  // namespace

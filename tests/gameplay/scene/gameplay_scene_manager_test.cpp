@@ -15,7 +15,6 @@
 namespace purrlo::test {
 namespace {
 
-using core::GameState;
 using gameplay::GameplaySceneManager;
 using notes::GameplaySceneTesterSetting;
 
@@ -123,7 +122,6 @@ TEST_F(SceneManager, BothHalvesStartTheSongOnlyOnceInputIsArmedAndAPressComes) {
   game.Step();
   EXPECT_EQ(State(), GameState::Playing);
   EXPECT_TRUE(Manager().IsPlaying());
-  EXPECT_EQ(Manager().GetNumberTouches(), 2);
 
   // Pressing again while playing asks the state machine for nothing.
   int changes = 0;

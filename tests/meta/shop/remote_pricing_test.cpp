@@ -6,6 +6,7 @@
 
 #include "core/settings/setting_manager.h"
 #include "engine/scene/scenes.h"
+#include "meta/shop/shop_manager.h"
 #include "services/remote_server.h"
 
 namespace purrlo::test {

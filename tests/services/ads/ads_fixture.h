@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "screens/popups/incoming_ads_layout.h"
 #include "services/ads/ads_manager.h"
+#include "services/remote/remote_config.h"
 #include "services/remote_server.h"
 #include "support/scripted_ads.h"
 
@@ -55,7 +56,7 @@ class AdsFixture : public testing::Test {
     scene.AddChild("StatesManager").Add<core::StatesManager>();
     Node& popups = AddCanvas(scene, "PopupManager");
     popups.Add<core::PopupManager>().popups.incomingAds = screens::BuildIncomingAdsNotice(popups);
-    core::PopupManager::UseIncomingAdsSeconds(AdsManager::IncomingAdsSeconds);
+    core::PopupManager::UseIncomingAdsSeconds(services::RemoteConfig::IncomingAdsSeconds);
   }
 
   static Node& Notice() { return *core::PopupManager::Instance()->popups.incomingAds; }
