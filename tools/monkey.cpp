@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
   parser.add_option("--seconds", setup.seconds, "Simulated seconds of each run (600)")
       ->check(CLI::PositiveNumber);
   parser.add_option("--folder", setup.folder, "Where each run keeps its data, emptied first");
+  parser.add_flag("--trace", setup.isTraced,
+                  "Each step on standard error, with the state after it");
   CLI11_PARSE(parser, argc, argv);
 
   CrashNote::Catch();

@@ -8,6 +8,7 @@ import os
 import random
 import signal
 import subprocess
+import sys
 import time
 from dataclasses import dataclass, field
 
@@ -31,11 +32,15 @@ VETERAN = {
     "TutorialPassed": "1",
     "Tutorial_Songs": "1",
     "Tutorial_Skins": "1",
-    "Tutorial_Building": "1",
+    **{f"Tutorial_{step}": "1" for step in ("Building", "DecorationSlot", "CharacterSlot",
+                                             "BuildingReward", "SelectCharacter",
+                                             "SelectDecoration", "FinishBuildingTutorial")},
     '"Survey passed"': "1",
     "eventCount.song_result": "3",
     "total_star": "12",
     "dailyReward.nextUnlock": '"9999-01-01T00:00:00Z"',
+    # Asked for a rating once, and said never.
+    "rate_skip_count": "2",
 }
 
 
@@ -55,13 +60,22 @@ def coin_prices():
     owned = [("itemUnlocked.", item) for file in ("CharacterData.json", "FoodItemData.json",
                                                    "ThemeItemData.json")
              for item in items(file)]
-    owned += [("itemUnlocked.", item) for item in decorations]
+    places = [place for floor in items("Tower.json", "floors") for place in floor["characterSlots"]]
+    owned += [("itemUnlocked.", item) for item in decorations + places]
     owned += [("songUnlocked.", song) for song in items("SongData_Config.json", "listSongs")]
     return {prefix + item["id"]: item["price"] for prefix, item in owned
             if item["unlockType"] == "Currency"}
 
 
 PRICES = coin_prices()
+
+# A daily reward as a new player's, with its first day open.
+DAILY_REWARD_AFRESH = {
+    f"dailyReward.{key}": "null"
+    for key in ("progress", "progressweek", "nextUnlock", "lastShow", "daysfromlastshow",
+                "ClaiedDay", "SelectedDay", "adsAvailability", "ClaimedSpecialReward",
+                '"Claimed Special Reward"', *(f"ClaimedRewardDay{day}" for day in range(1, 5)))
+}
 
 
 @dataclass
@@ -72,6 +86,8 @@ class Moment:
     lead: list
     during: list
     spends: bool
+    # What the lead must bring on the screen, if anything.
+    shows: str | None
     # Set before the game starts; a value of null deletes.
     preferences: dict = field(default_factory=dict)
 
@@ -80,44 +96,52 @@ MOMENTS = [
     Moment(
         "a song's result paying out",
         ["auto on", "until Complete 400", "auto off"],
-        ["wait 8"],
+        # The result may first show an advertisement, which a player closes.
+        ["wait 3", "tap CloseButton", "wait 6"],
         spends=False,
+        shows=None,
         preferences={"current_song": f'"{SCORED_SONG}"'},
     ),
     Moment(
         "the daily reward",
         ["until ActionPhase 60", "wait 3"],
-        ["tap ClaimCoin", "wait 3"],
+        ["wait 0.5", "tap ClaimCoin", "wait 3"],
         spends=False,
-        preferences={"dailyReward.nextUnlock": "null"},
+        shows="ClaimCoin",
+        preferences=DAILY_REWARD_AFRESH,
     ),
     Moment(
         "a video's reward",
         ["until ActionPhase 60", "wait 3"],
-        ["tap ClaimByVideo", "wait 5.5", "tap CloseButton", "wait 2"],
+        ["wait 0.5", "tap ClaimByVideo", "wait 5.5", "tap CloseButton", "wait 2"],
         spends=False,
-        preferences={"dailyReward.nextUnlock": "null"},
+        shows="ClaimByVideo",
+        preferences=DAILY_REWARD_AFRESH,
     ),
     Moment(
         "a cat bought in the shop",
-        ["until ActionPhase 60", "tap SelectSkins", "wait 2", "tap Unlock:Yellow_Cat"],
-        ["tap Buy", "wait 2"],
+        ["until ActionPhase 60", "tap SelectSkins", "wait 2"],
+        ["wait 0.5", "tap Unlock:Yellow_Cat", "wait 1"],
         spends=True,
+        shows="Unlock:Yellow_Cat",
         preferences={"itemUnlocked.Yellow_Cat": "null"},
     ),
     Moment(
         "a decoration bought in the tower",
-        ["until ActionPhase 60", "tap Building", "wait 4", "tap Build F01_Cushion", "wait 1"],
-        ["tap Unlock:F01_VelvetCushion", "wait 2"],
+        ["until ActionPhase 60", "tap Building", "wait 8", "tap Build F01_Cushion", "wait 1"],
+        ["wait 0.5", "tap Unlock:F01_VelvetCushion", "wait 1"],
         spends=True,
-        preferences={"itemUnlocked.F01_VelvetCushion": "null",
-                     "decorationSlot.F01_Cushion": "null"},
+        shows="Unlock:F01_VelvetCushion",
+        # With the stars of the first floor alone, the tower opens on it.
+        preferences={"itemUnlocked.F01_VelvetCushion": "null", "decorationSlot.F01_Cushion": "null",
+                     "total_star": "3", "building.currency.Star": "3"},
     ),
     Moment(
         "a song unlocked",
-        ["until ActionPhase 60", "tap Songs", "wait 2"],
-        ["tap Unlock:sardine_samba", "wait 2"],
+        ["until ActionPhase 60", "tap Songs", "wait 2", "tap sardine_samba", "wait 1"],
+        ["wait 0.5", "tap Play", "wait 1"],
         spends=True,
+        shows="Play",
         preferences={"songUnlocked.sardine_samba": "null"},
     ),
 ]
@@ -137,10 +161,11 @@ def sliced(commands):
 class Kills(ProgramTest):
     def start_driver(self):
         pipes = dict.fromkeys(("stdin", "stdout", "stderr"), subprocess.PIPE)
-        driver = subprocess.Popen([BUILD / "purrlo-drive", *self.options], env=self.environment,
-                                  text=True, **pipes)
+        command = [BUILD / "purrlo-drive", *self.options]
+        driver = self.enterContext(
+            subprocess.Popen(command, env=self.environment, text=True, **pipes)
+        )
         self.addCleanup(driver.kill)
-        self.addCleanup(driver.wait)
         return driver
 
     def saved(self):
@@ -153,6 +178,9 @@ class Kills(ProgramTest):
         driver = self.start_driver()
         for command in moment.lead:
             self.assertTrue(ask(driver, command)["ok"], f"{moment.name}: {command}")
+        if moment.shows:
+            shown = [node["name"] for node in ask(driver, "ui")["nodes"] if node["tappable"]]
+            self.assertIn(moment.shows, shown, moment.name)
         steps = list(sliced(moment.during))
         for command in steps[: chance.randrange(len(steps) + 1)]:
             ask(driver, command)
@@ -162,6 +190,7 @@ class Kills(ProgramTest):
         driver.wait()
 
     def assert_nothing_lost(self, moment, before, after, told):
+        """True when the earning or the buying was kept."""
         for key in RESULTS:
             self.assertGreaterEqual(after[key] or -1, before[key] or -1, f"{told}: {key}")
         newly_owned = [key for key in PRICES if (after[key] or 0) >= 1 > (before[key] or 0)]
@@ -170,12 +199,14 @@ class Kills(ProgramTest):
         spent = before[COINS] - after[COINS]
         if moment.spends:
             self.assertEqual(spent, sum(PRICES[key] for key in newly_owned), told)
-        else:
-            self.assertLessEqual(spent, 0, told)
-            self.assertEqual(newly_owned, [], told)
+            return bool(newly_owned)
+        self.assertLessEqual(spent, 0, told)
+        self.assertEqual(newly_owned, [], told)
+        return spent < 0
 
     def test_no_kill_loses_a_result_or_takes_coins_for_nothing(self):
         chance = random.Random(SEED)
+        kept = {moment.name: [0, 0] for moment in MOMENTS}
         for kill in range(KILLS):
             moment = chance.choice(MOMENTS)
             values = {**VETERAN, COINS: PLENTY_OF_COINS, **moment.preferences}
@@ -183,7 +214,10 @@ class Kills(ProgramTest):
             before = self.saved()
             self.kill_during(moment, chance)
             told = f"kill {kill} of seed {SEED}, during {moment.name}"
-            self.assert_nothing_lost(moment, before, self.saved(), told)
+            kept[moment.name][0] += self.assert_nothing_lost(moment, before, self.saved(), told)
+            kept[moment.name][1] += 1
+        for name, (done, tries) in kept.items():
+            print(f"killed {tries} times during {name}; {done} kept it", file=sys.stderr)
 
 
 def ask(driver, command):

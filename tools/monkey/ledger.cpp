@@ -76,6 +76,8 @@ Ledger::Ledger() {
     for (const Json& slot : floor.value("decorationSlots", Json::array())) {
       AddPrices(slot.value("decorations", Json::array()), kItemOwned, prices_);
     }
+    // A cat's place is bought as a thing of the shop.
+    AddPrices(floor.value("characterSlots", Json::array()), kItemOwned, prices_);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "app/game.h"
 #include "catalogue/scores_manager.h"
 #include "catalogue/song_manager.h"
+#include "core/settings/setting_manager.h"
 #include "core/states/game_state.h"
 #include "driver/auto_player.h"
 #include "driver/play_setup.h"
@@ -18,12 +20,17 @@
 #include "driver/visible_nodes.h"
 #include "engine/outside/ads.h"
 #include "engine/storage/preferences.h"
+#include "engine/system/device.h"
+#include "gameplay/input/cat_swipe_control.h"
+#include "gameplay/scene/gameplay_scene_manager.h"
 #include "monkey/careless_player.h"
 #include "monkey/crash_note.h"
 #include "monkey/flaky_ads.h"
 #include "monkey/flaky_server.h"
 #include "monkey/ledger.h"
+#include "notes/song/song_player.h"
 #include "screens/promotions/house_promotions.h"
+#include "screens/tutorial/tutorial_ui.h"
 
 namespace purrlo::monkey {
 namespace {
@@ -35,6 +42,9 @@ using engine::PreferenceValues;
 constexpr double kSongSeconds = 600;
 constexpr double kHomeSeconds = 60;
 constexpr double kBackAgainSeconds = 0.5;
+// Fingers apart from the careless player's and the auto player's.
+constexpr int kLeftThumb = 601;
+constexpr int kRightThumb = 602;
 
 // What a player in the middle of the game has: enough to buy a little, and some of it bought.
 void SeedMidGame(bool isAdmin) {
@@ -83,24 +93,25 @@ std::string WhereItIs() {
   for (const driver::VisibleNode& node : driver::ListVisibleNodes()) {
     if (node.isTappable) where += " " + node.name;
   }
+  if (const gameplay::GameplaySceneManager* scene = gameplay::GameplaySceneManager::Instance()) {
+    where +=
+        fmt::format("; the cats {} a start{}", scene->IsReadyForPlaying() ? "wait for" : "take no",
+                    scene->IsPlaying() ? " and play" : "");
+  }
+  if (const notes::SongPlayer* song = notes::SongPlayer::Instance()) {
+    where += fmt::format("; the song is at {:.2f} s{}{}{}", song->GetSongTime(),
+                         song->IsDuringRewind() ? ", rewinding" : "",
+                         song->IsDuringDelay()
+                             ? fmt::format(", {:.1f} s before its start", song->DelayTimeLeft())
+                             : "",
+                         notes::SongPlayer::IS_WATING_FOR_SONG_END ? ", waiting for its end" : "");
+  }
   return where;
 }
 
 bool IsHome() {
   const GameState state = driver::CurrentGameState();
   return state == GameState::Home || state == GameState::ActionPhase;
-}
-
-// By the back key and the buttons that lead home, as an impatient player would.
-bool DriveHome(driver::Simulation& game) {
-  return game.WaitUntil(
-      [&game] {
-        if (IsHome()) return true;
-        if (driver::BackHome(game, kBackAgainSeconds)) return true;
-        game.Press(Key::Escape);
-        return false;
-      },
-      kHomeSeconds);
 }
 
 // The first tappable control whose name starts so.
@@ -111,16 +122,94 @@ std::optional<Vec2> Tappable(std::string_view prefix) {
   return std::nullopt;
 }
 
-// From home, both thumbs on the cats to the song's result and home again. An introduction that
-// opens the song list on the way is followed, and a song of the list played. Empty when it went so.
+// The buttons that lead on toward home, in the order that they are tried: an advertisement's
+// close, the result's and the pause window's way home, the skip of an offer, a notice's button and
+// an introduction's target.
+constexpr std::array<std::string_view, 6> kWaysOn = {"CloseButton", "Home",           "Skip",
+                                                     "OK",          "TutorialTarget", "Pause"};
+
+// A song that waits for both thumbs to go on.
+bool WaitsForThumbs() {
+  switch (driver::CurrentGameState()) {
+    case GameState::Continue:
+    case GameState::Resume:
+    case GameState::Restart:
+    case GameState::Revive:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// One thing that an impatient player does to get home: both thumbs on a song that waits for them,
+// since neither its pause button nor the back key works before the sound has started, so that the
+// back key can pause it; else a button on the way; else the back key.
+void NudgeHome(driver::Simulation& game) {
+  if (WaitsForThumbs()) {
+    const Vec2 screen = Device::Current().screenSize;
+    game.Down(kLeftThumb, screen * Vec2(0.25f, 0.8f));
+    game.Down(kRightThumb, screen * Vec2(0.75f, 0.8f));
+    game.Wait(kBackAgainSeconds);
+    game.Up(kLeftThumb);
+    game.Up(kRightThumb);
+    game.Step();
+  }
+  for (const std::string_view way : kWaysOn) {
+    if (const std::optional<Vec2> at = Tappable(way)) {
+      game.Tap(*at);
+      game.Wait(kBackAgainSeconds);
+      return;
+    }
+  }
+  game.Press(Key::Escape);
+  game.Wait(kBackAgainSeconds);
+}
+
+bool DriveHome(driver::Simulation& game) {
+  return game.WaitUntil(
+      [&game] {
+        if (IsHome()) return true;
+        NudgeHome(game);
+        return false;
+      },
+      kHomeSeconds);
+}
+
+// The states in which the auto player gets the song on, by itself.
+bool IsInSong() {
+  switch (driver::CurrentGameState()) {
+    case GameState::Home:
+    case GameState::ActionPhase:
+    case GameState::Playing:
+    case GameState::Missed:
+    case GameState::Continue:
+    case GameState::Resume:
+    case GameState::Restart:
+    case GameState::Revive:
+    case GameState::Complete:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// From home, both thumbs on the cats to the song's result and home again, endless mode off.
+// Whatever opens on the way, such as an introduction that leads to the song list, is followed or
+// closed, and a song of the list played. Empty when it went so.
 std::string FinishASong(driver::Simulation& game) {
+  // A song in endless mode never ends, by the player's choice in the settings.
+  core::SettingManager::SetBool(core::SettingName::IsEndless, false);
   driver::AutoPlayer player(game);
   game.SetBeforeFrame([&player](double frame) { player.BeforeFrame(frame); });
   const bool isDone = game.WaitUntil(
       [&game] {
         if (driver::CurrentGameState() == GameState::Complete) return true;
-        for (const std::string_view way : {"TutorialTarget", "Play:"}) {
-          if (const std::optional<Vec2> at = Tappable(way)) game.Tap(*at);
+        if (const std::optional<Vec2> play = Tappable("Play:")) {
+          game.Tap(*play);
+        } else if (const std::optional<Vec2> target = Tappable("TutorialTarget")) {
+          game.Tap(*target);
+        } else if (!IsInSong()) {
+          NudgeHome(game);
         }
         return false;
       },
@@ -128,7 +217,7 @@ std::string FinishASong(driver::Simulation& game) {
   player.Stop();
   game.SetBeforeFrame({});
   if (!isDone) return "a song played well never came to its result: " + WhereItIs();
-  if (!driver::BackHome(game, kHomeSeconds)) return "the result does not lead home";
+  if (!DriveHome(game)) return "the result does not lead home: " + WhereItIs();
   return {};
 }
 
@@ -200,6 +289,10 @@ RunReport Run::Go() {
     CrashNote::Tell(fmt::format("{} player, seed {}, step {}", NameOf(setup_.kind), setup_.seed,
                                 report_.steps));
     const std::string step = player.Act();
+    if (setup_.isTraced) {
+      fmt::print(stderr, "{} {}: {}\n", report_.steps, step,
+                 static_cast<int>(driver::CurrentGameState()));
+    }
     report_.seconds += player.LastSeconds();
     if (step.starts_with("restart")) ++report_.restarts;
     if (game.HasQuit()) {

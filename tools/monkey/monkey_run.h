@@ -28,6 +28,8 @@ struct RunSetup {
   // Where the run keeps its data folder and its settings; emptied first.
   std::filesystem::path folder;
   Vec2 screen{540, 960};
+  // Each step on standard error, with the game state after it.
+  bool isTraced = false;
 };
 
 struct RunReport {
