@@ -90,6 +90,8 @@ class Moment:
     shows: str | None
     # Set before the game starts; a value of null deletes.
     preferences: dict = field(default_factory=dict)
+    # The coins that it pays are the song's score, which was stored first as its best.
+    pays_the_score: bool = False
 
 
 MOMENTS = [
@@ -101,6 +103,7 @@ MOMENTS = [
         spends=False,
         shows=None,
         preferences={"current_song": f'"{SCORED_SONG}"'},
+        pays_the_score=True,
     ),
     Moment(
         "the daily reward",
@@ -202,6 +205,8 @@ class Kills(ProgramTest):
             return bool(newly_owned)
         self.assertLessEqual(spent, 0, told)
         self.assertEqual(newly_owned, [], told)
+        if moment.pays_the_score:
+            self.assertGreaterEqual(after[f"song_highscore_{SCORED_SONG}"] or -1, -spent, told)
         return spent < 0
 
     def test_no_kill_loses_a_result_or_takes_coins_for_nothing(self):

@@ -43,16 +43,27 @@ int OpenListener(int& port, bool listens) {
   return listener;
 }
 
-void ReadTheRequest(int connection) {
+// The path that was asked for; empty when none came.
+std::string ReadTheRequest(int connection) {
   std::array<char, 4096> buffer{};
   std::string request;
   pollfd waiting{.fd = connection, .events = POLLIN, .revents = 0};
   while (request.find("\r\n\r\n") == std::string::npos &&
          poll(&waiting, 1, kRequestMilliseconds) > 0) {
     const ssize_t read = recv(connection, buffer.data(), buffer.size(), 0);
-    if (read <= 0) return;
+    if (read <= 0) break;
     request.append(buffer.data(), static_cast<std::size_t>(read));
   }
+  // "GET /path HTTP/1.1"
+  const std::size_t start = request.find(' ');
+  const std::size_t end = request.find(' ', start + 1);
+  if (start == std::string::npos || end == std::string::npos) return {};
+  return request.substr(start + 1, end - start - 1);
+}
+
+std::string Page(std::string_view body) {
+  return fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                     body.size(), body);
 }
 
 void Send(int connection, std::string_view text) {
@@ -81,10 +92,13 @@ std::string_view NameOf(FlakyServer::Answer answer) {
   return "?";
 }
 
-FlakyServer::FlakyServer(Answer answer) : answer_(answer) {
+FlakyServer::FlakyServer(Answer answer,
+                         const std::function<std::string(const FlakyServer&)>& config)
+    : answer_(answer) {
   // A port that was bound and let go refuses every connection.
   const bool listens = answer != Answer::Refused;
   listener_ = OpenListener(port_, listens);
+  if (config) config_ = config(*this);
   if (!listens) {
     close(std::exchange(listener_, -1));
     return;
@@ -108,20 +122,27 @@ void FlakyServer::Serve() {
   }
 }
 
+std::string FlakyServer::Url(std::string_view path) const {
+  return fmt::format("http://127.0.0.1:{}{}", port_, path);
+}
+
 void FlakyServer::Reply(int connection) {
+  // A server that hangs up does so before it has read a word.
+  const std::string path = answer_ != Answer::HangsUp ? ReadTheRequest(connection) : "";
+  if (!config_.empty() && path == kConfigPath) {
+    Send(connection, Page(config_));
+    close(connection);
+    return;
+  }
   switch (answer_) {
     case Answer::Silent:
       held_.push_back(connection);
       return;
     case Answer::ServerError:
-      ReadTheRequest(connection);
       Send(connection, kServerError);
       break;
     case Answer::Garbage:
-      ReadTheRequest(connection);
-      Send(connection,
-           fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                       kGarbage.size(), kGarbage));
+      Send(connection, Page(kGarbage));
       break;
     case Answer::HangsUp:
     case Answer::Refused:

@@ -72,18 +72,48 @@ void SeedMidGame(bool isAdmin) {
   if (!Preferences::Commit()) throw std::runtime_error("the player's data cannot be seeded");
 }
 
+// A configuration that brings a new song, whose files the server then fails to give.
+std::string ConfigWithANewSong(const FlakyServer& server) {
+  const nlohmann::json song = {
+      {"id", "sunbeam_nap"},
+      {"index", 12},
+      {"name", "Sunbeam Nap"},
+      {"category", "Purrlocats"},
+      {"level", "Easy"},
+      {"unlockType", "Free"},
+      {"price", 0},
+      {"fileData", server.Url("/songs/sunbeam_nap.mid")},
+      {"fileAudio", server.Url("/songs/sunbeam_nap.mp3")},
+      {"filePreview", server.Url("/songs/sunbeam_nap_preview.mp3")},
+      {"cover", "sunbeam_nap"},
+      {"offlineData", false},
+      {"offlineAudio", false},
+      {"enabled", true},
+  };
+  return nlohmann::json{{"song_control", {{"newSongs", {song}}}}}.dump();
+}
+
 // Remote configuration and the Chinese fonts come from a server that lets them down.
 std::filesystem::path WriteSettings(const std::filesystem::path& folder,
                                     const FlakyServer& server) {
-  const std::string base = fmt::format("http://127.0.0.1:{}", server.Port());
   const nlohmann::json settings = {
-      {"remoteConfigUrl", base + "/config.json"},
+      {"remoteConfigUrl", server.Url(FlakyServer::kConfigPath)},
       {"timeServer", ""},
-      {"assetUrls", {{"fonts/NotoSansCJK-Bold.ttc", base + "/fonts/cjk.ttc"}}},
+      {"assetUrls", {{"fonts/NotoSansCJK-Bold.ttc", server.Url("/fonts/cjk.ttc")}}},
   };
   const std::filesystem::path file = folder / "settings.json";
   std::ofstream(file) << settings.dump();
   return file;
+}
+
+// The seed chooses how the server fails, and whether it serves a configuration with a new song.
+FlakyServer::Answer AnswerFor(std::uint64_t seed) {
+  return static_cast<FlakyServer::Answer>(seed % FlakyServer::kAnswers);
+}
+
+std::function<std::string(const FlakyServer&)> ConfigFor(std::uint64_t seed) {
+  if ((seed / FlakyServer::kAnswers) % 2 == 0) return {};
+  return ConfigWithANewSong;
 }
 
 // The state by its number, and what can be tapped, to tell where the game was stuck.
@@ -243,7 +273,7 @@ class Run {
 Run::Run(const RunSetup& setup)
     : setup_(setup),
       data_(setup.folder / "data"),
-      server_(static_cast<FlakyServer::Answer>(setup.seed % FlakyServer::kAnswers)) {}
+      server_(AnswerFor(setup.seed), ConfigFor(setup.seed)) {}
 
 driver::SimulationSetup Run::SimulationFor(const std::filesystem::path& settings) {
   driver::SimulationSetup simulation;
