@@ -14,6 +14,7 @@
 #include "catalogue/song_manager.h"
 #include "core/settings/setting_manager.h"
 #include "core/states/game_state.h"
+#include "core/tutorial/tutorial_steps.h"
 #include "driver/auto_player.h"
 #include "driver/play_setup.h"
 #include "driver/simulation.h"
@@ -21,6 +22,7 @@
 #include "engine/outside/ads.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/device.h"
+#include "engine/system/time.h"
 #include "gameplay/input/cat_swipe_control.h"
 #include "gameplay/scene/gameplay_scene_manager.h"
 #include "monkey/careless_player.h"
@@ -46,9 +48,16 @@ constexpr double kBackAgainSeconds = 0.5;
 constexpr int kLeftThumb = 601;
 constexpr int kRightThumb = 602;
 
-// What a player in the middle of the game has: enough to buy a little, and some of it bought.
+// What a player in the middle of the game has: enough to buy a little, and some of it bought,
+// the tower's introduction among it, since its first floor is decorated.
 void SeedMidGame(bool isAdmin) {
   driver::PassTheIntroductions();
+  using core::TutorialID;
+  for (const TutorialID step : {TutorialID::DecorationSlot, TutorialID::CharacterSlot,
+                                TutorialID::BuildingReward, TutorialID::SelectCharacter,
+                                TutorialID::SelectDecoration, TutorialID::FinishBuildingTutorial}) {
+    core::TutorialSteps::SetPassTutorial(step);
+  }
   const std::vector<std::pair<std::string, int>> owned = {
       {"Tutorial_Songs", 1},
       {"Tutorial_Skins", 1},
