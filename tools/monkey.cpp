@@ -31,6 +31,20 @@ int main(int argc, char** argv) {
   parser.add_option("--seconds", setup.seconds, "Simulated seconds of each run (600)")
       ->check(CLI::PositiveNumber);
   parser.add_option("--folder", setup.folder, "Where each run keeps its data, emptied first");
+  parser
+      .add_option_function<std::string>(
+          "--size",
+          [&setup](const std::string& text) {
+            float width = 0;
+            float height = 0;
+            if (std::sscanf(text.c_str(), "%fx%f", &width, &height) != 2 || width < 1 ||
+                height < 1) {
+              throw CLI::ValidationError("--size", "give it like 540x960");
+            }
+            setup.screen = purrlo::Vec2(width, height);
+          },
+          "The screen in pixels; by default the seed chooses 540x960, 540x1200 or 768x1024")
+      ->type_name("WxH");
   parser.add_flag("--trace", setup.isTraced,
                   "Each step on standard error, with the state after it");
   CLI11_PARSE(parser, argc, argv);

@@ -163,10 +163,12 @@ def sliced(commands):
 
 class Kills(ProgramTest):
     def start_driver(self):
-        pipes = dict.fromkeys(("stdin", "stdout", "stderr"), subprocess.PIPE)
+        pipes = dict.fromkeys(("stdin", "stdout"), subprocess.PIPE)
         command = [BUILD / "purrlo-drive", *self.options]
+        # Its log is not read, and would fill a pipe.
         driver = self.enterContext(
-            subprocess.Popen(command, env=self.environment, text=True, **pipes)
+            subprocess.Popen(command, env=self.environment, text=True,
+                             stderr=subprocess.DEVNULL, **pipes)
         )
         self.addCleanup(driver.kill)
         return driver

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,8 @@ struct RunSetup {
   double seconds = 600;
   // Where the run keeps its data folder and its settings; emptied first.
   std::filesystem::path folder;
-  Vec2 screen{540, 960};
+  // In pixels; by default the seed chooses a tall phone, a taller one or a tablet.
+  std::optional<Vec2> screen;
   // Each step on standard error, with the game state after it.
   bool isTraced = false;
 };
