@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "catalogue/song_manager.h"
 #include "core/settings/setting_manager.h"
 #include "core/states/game_state.h"
 #include "driver/auto_player.h"
@@ -42,6 +43,24 @@ std::optional<Vec2> Tappable(std::string_view prefix) {
     if (node.isTappable && node.name.starts_with(prefix)) return node.rect.Center();
   }
   return std::nullopt;
+}
+
+// The states in which the auto player gets the song on, by itself.
+bool IsInSong() {
+  switch (driver::CurrentGameState()) {
+    case GameState::Home:
+    case GameState::ActionPhase:
+    case GameState::Playing:
+    case GameState::Missed:
+    case GameState::Continue:
+    case GameState::Resume:
+    case GameState::Restart:
+    case GameState::Revive:
+    case GameState::Complete:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // The buttons that lead on toward home, in the order that they are tried: an advertisement's
@@ -87,24 +106,6 @@ void NudgeHome(driver::Simulation& game) {
   game.Wait(kBackAgainSeconds);
 }
 
-// The states in which the auto player gets the song on, by itself.
-bool IsInSong() {
-  switch (driver::CurrentGameState()) {
-    case GameState::Home:
-    case GameState::ActionPhase:
-    case GameState::Playing:
-    case GameState::Missed:
-    case GameState::Continue:
-    case GameState::Resume:
-    case GameState::Restart:
-    case GameState::Revive:
-    case GameState::Complete:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 std::string WhereItIs() {
@@ -135,7 +136,8 @@ std::string WhereItIs() {
 bool DriveHome(driver::Simulation& game) {
   return game.WaitUntil(
       [&game] {
-        if (IsHome()) return true;
+        // The introduction's song takes no pause: a new player goes on only by playing it out.
+        if (IsHome() || (catalogue::SongManager::IsTutorialSong() && IsInSong())) return true;
         NudgeHome(game);
         return false;
       },

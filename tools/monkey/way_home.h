@@ -10,8 +10,8 @@ namespace purrlo::monkey {
 // to tell where a stuck game was stuck.
 std::string WhereItIs();
 
-// By the back key and the buttons that lead home, as an impatient player would; false when the
-// home screen does not come within a minute.
+// By the back key and the buttons that lead home, as an impatient player would, or to the
+// introduction's song, which leads on only to its end; false when neither comes within a minute.
 bool DriveHome(driver::Simulation& game);
 
 // From home, both thumbs on the cats to the song's result and home again, endless mode off.
