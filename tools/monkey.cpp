@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   parser.add_option("--seconds", setup.seconds, "Simulated seconds of each run (600)")
       ->check(CLI::PositiveNumber);
-  parser.add_option("--folder", setup.folder, "Where each run keeps its data, emptied first");
+  parser.add_option("--folder", setup.folder,
+                    "Where each run keeps its data folder, emptied first, and its settings");
   parser
       .add_option_function<std::string>(
           "--size",

@@ -86,7 +86,7 @@ PreferenceValues Ledger::ReadSaved(const std::filesystem::path& dataFolder) {
   if (!std::filesystem::exists(file)) return {};
   // The game holds its file to itself, so a copy is read, with the log of its latest saves, as a
   // restart after a kill would read them.
-  const std::filesystem::path copies = dataFolder.parent_path() / "saved";
+  const std::filesystem::path copies = dataFolder.string() + ".saved";
   std::filesystem::remove_all(copies);
   std::filesystem::create_directories(copies);
   for (const std::string_view suffix : {"", "-wal"}) {

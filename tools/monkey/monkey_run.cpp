@@ -163,7 +163,8 @@ void Run::Fail(std::string_view step, std::string_view what) {
 }
 
 RunReport Run::Go() {
-  std::filesystem::remove_all(setup_.folder);
+  // Only what the run itself writes there, whatever else the folder holds.
+  std::filesystem::remove_all(data_);
   std::filesystem::create_directories(setup_.folder);
   driver::Simulation game(SimulationFor(WriteSettings(setup_.folder, server_)));
   if (setup_.kind != PlayerKind::New) SeedMidGame(setup_.kind == PlayerKind::Admin);

@@ -26,7 +26,7 @@ struct RunSetup {
   std::uint64_t seed = 1;
   // Simulated seconds of careless play before the game is driven home and through a song.
   double seconds = 600;
-  // Where the run keeps its data folder and its settings; emptied first.
+  // Where the run keeps its data folder, emptied first, and its settings.
   std::filesystem::path folder;
   // In pixels; by default the seed chooses a tall phone, a taller one or a tablet.
   std::optional<Vec2> screen;
