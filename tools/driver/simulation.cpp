@@ -48,6 +48,22 @@ void Simulation::Restart() {
   fingers_.clear();
 }
 
+void Simulation::RestartAfterCrash() {
+  // The engine skips its final save while an exception is on its way, as it must after a crash
+  // that cut a frame short.
+  struct Crash {};
+  struct EndsTheRun {
+    std::optional<Engine>& engine;
+    ~EndsTheRun() { engine.reset(); }
+  };
+  try {
+    const EndsTheRun ending{engine_};
+    throw Crash{};
+  } catch (const Crash&) {
+  }
+  Restart();
+}
+
 bool Simulation::HasQuit() const {
   return Application::IsQuitting();
 }

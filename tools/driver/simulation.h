@@ -43,6 +43,8 @@ class Simulation {
 
   // Quits as a player would, and starts afresh with the same data folder.
   void Restart();
+  // Ends the game as a crash or a kill would, without the final save, and starts afresh.
+  void RestartAfterCrash();
   // No frame runs after the game has quit.
   bool HasQuit() const;
 

@@ -142,6 +142,22 @@ TEST(Preferences, AFrameThatAnExceptionCutsShortIsNotStored) {
   EXPECT_THAT(PreferenceStore(data.Path()).Load(), IsEmpty());
 }
 
+TEST(Preferences, ARestartAfterACrashFindsOnlyWhatFramesSaved) {
+  TestEngine engine;
+  Preferences::SetInt("coins", 10);
+  Preferences::Save();
+  engine.Step();
+  Preferences::SetInt("coins", 20);
+  Preferences::SetFlag("hat");
+
+  engine.RestartAfterCrash();
+  EXPECT_EQ(Preferences::GetInt("coins"), 10);
+  EXPECT_FALSE(Preferences::Has("hat"));
+  Preferences::SetFlag("hat");
+  engine.Restart();
+  EXPECT_TRUE(Preferences::GetFlag("hat"));
+}
+
 TEST(Preferences, AFullDiskIsReportedOnceHarmsNothingAndIsCaughtUpWith) {
   TestEngine engine;
   const Scope game;
