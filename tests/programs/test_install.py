@@ -39,7 +39,8 @@ class Install(ProgramTest):
         analytics = home / ".local/share/purrlo-cats/analytics.jsonl"
         deadline = time.monotonic() + PATIENCE_SECONDS
         while not (analytics.is_file() and "fn_loading_end" in analytics.read_text()):
-            self.assertIsNone(process.poll(), process.stderr.read())
+            if process.poll() is not None:
+                self.fail(f"it ended with {process.returncode}: {process.stderr.read()}")
             self.assertLess(time.monotonic(), deadline, "the home screen never loaded")
             time.sleep(0.1)
         process.terminate()
