@@ -1,10 +1,12 @@
 """A new player's first song, played by the keyboard in the real game's window to its result."""
 
+import os
 import queue
 import re
 import subprocess
 import threading
 import time
+import unittest
 
 from programs import BUILD, PATIENCE_SECONDS, SOURCE, WindowTest
 
@@ -101,6 +103,12 @@ def key_changes(notes):
     return sorted(changes, key=lambda change: change[0])
 
 
+# Under the sanitizers a frame takes several times as long, and a keyboard played by the clock
+# would miss food for that alone; they look for faults of memory, which the window's test meets.
+SANITIZED = os.environ.get("PURRLO_SANITIZED") == "1"
+
+
+@unittest.skipIf(SANITIZED, "played in real time, so only in the plain build")
 class FirstSong(WindowTest):
     def test_a_new_player_plays_the_tutorial_song_by_the_keyboard_without_a_miss(self):
         chart = SOURCE / "assets/Midi" / f"{TUTORIAL}.mid"
