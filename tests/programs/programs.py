@@ -50,3 +50,25 @@ class ProgramTest(unittest.TestCase):
         shutil.copy(BUILD / "purrlo-cats", game)
         shutil.copytree(BUILD / "assets", game / "assets", copy_function=os.symlink)
         return game
+
+
+class WindowTest(ProgramTest):
+    """A test whose programs open windows on an X server of its own, driven by xdotool."""
+
+    def setUp(self):
+        super().setUp()
+        server = ["Xvfb", "-displayfd", "1", "-screen", "0", "1000x800x24", "-nolisten", "tcp"]
+        xvfb = self.start(*server, "-noreset", stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.environment["DISPLAY"] = ":" + xvfb.stdout.readline().strip()
+
+    def start(self, *command, **options):
+        process = self.enterContext(
+            subprocess.Popen(command, env=self.environment, text=True, **options)
+        )
+        self.addCleanup(process.terminate)
+        return process
+
+    def xdotool(self, *arguments):
+        result = self.run_program("xdotool", *map(str, arguments))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout.strip()

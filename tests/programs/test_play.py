@@ -15,7 +15,8 @@ SONG_SECONDS = 400
 # Under the sanitizers the game runs several times slower, and they look for faults of memory, not
 # of timing: every song is played once there, and one song at each frame rate and shape.
 SANITIZED = os.environ.get("PURRLO_SANITIZED") == "1"
-WORKERS = os.cpu_count() or 4
+# The processors that this run may use, which on a shared machine may be fewer than it has.
+WORKERS = len(os.sched_getaffinity(0))
 # The bites and the food's place must keep to the song at least this well.
 WORST_BITE_MS = 30
 WORST_DRIFT_P99_MS = 2

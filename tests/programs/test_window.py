@@ -5,30 +5,12 @@ import time
 
 from PIL import ImageChops, ImageGrab
 
-from programs import BUILD, PATIENCE_SECONDS, ProgramTest
+from programs import BUILD, PATIENCE_SECONDS, WindowTest
 
 INK = (0x43, 0x28, 0x3C)
 
 
-class Window(ProgramTest):
-    def start(self, *command, **options):
-        process = self.enterContext(
-            subprocess.Popen(command, env=self.environment, text=True, **options)
-        )
-        self.addCleanup(process.terminate)
-        return process
-
-    def setUp(self):
-        super().setUp()
-        server = ["Xvfb", "-displayfd", "1", "-screen", "0", "1000x800x24", "-nolisten", "tcp"]
-        xvfb = self.start(*server, "-noreset", stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.environment["DISPLAY"] = ":" + xvfb.stdout.readline().strip()
-
-    def xdotool(self, *arguments):
-        result = self.run_program("xdotool", *map(str, arguments))
-        self.assertEqual(result.returncode, 0, result.stderr)
-        return result.stdout.strip()
-
+class Window(WindowTest):
     def screen(self):
         return ImageGrab.grab(xdisplay=self.environment["DISPLAY"]).convert("RGB")
 

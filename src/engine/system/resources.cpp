@@ -13,8 +13,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A build keeps the assets beside the executable; an installed game keeps them in its share folder,
+// as in PREFIX/bin/purrlo-cats and PREFIX/share/purrlo-cats.
+fs::path PackagedFolder() {
+  const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+  std::error_code ignored;
+  if (fs::is_directory(programs / "assets", ignored)) return programs / "assets";
+  return programs.parent_path() / "share" / "purrlo-cats";
+}
+
 struct State {
-  fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+  fs::path folder = PackagedFolder();
 };
 PerRun<State> state;
 

@@ -15,7 +15,8 @@ class AssetError : public std::runtime_error {
   AssetError(const std::filesystem::path& file, std::string_view fault);
 };
 
-// The files packaged with the game, named from the folder "assets" beside the executable.
+// The files packaged with the game, named from the folder "assets" beside the executable, or from
+// share/purrlo-cats beside its folder once installed.
 class Resources {
  public:
   using JsonReader = std::function<void(const nlohmann::json&)>;
