@@ -79,8 +79,7 @@ void BuildingScreen::OnLateFrame() {
 void BuildingScreen::OnFloorGenerated() {
   core::GameSystem::Log("InitTutorial on Floor generated", core::LogLevel::Error);
   UpdateScrollSize();
-  // A visit begins at the foot of the tower.
-  parts_.scrollRect.SetScrolled(parts_.scrollRect.Range());
+  BeginAtTheFoot();
   const bool finished = IsFinishTutorial(false);
   bool isFocused = false;
   for (const Ref<BuildingFloor>& floor : parts_.tower.GetFloors()) {
@@ -105,6 +104,18 @@ void BuildingScreen::OnFloorGenerated() {
     });
   }
   if (!isFocused && !finished) ResumeTutorial();
+}
+
+// At the foot of the tower, or as near it as keeps the first floor's top below the title bar,
+// which a banner brings lower.
+void BuildingScreen::BeginAtTheFoot() {
+  ScrollView& scroll = parts_.scrollRect;
+  scroll.SetScrolled(scroll.Range());
+  const BuildingFloor* first = parts_.tower.GetFirstFloorView();
+  if (first == nullptr) return;
+  const float below =
+      parts_.focusPointMax.WorldPosition().y - first->FloorImage().WorldPosition().y;
+  if (below < 0) scroll.SetScrolled(ScrolledBy(scroll, below, scroll.Range()));
 }
 
 // An introduction broken off in an earlier visit, with no stars to count up: it starts again at

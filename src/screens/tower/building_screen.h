@@ -93,6 +93,8 @@ class BuildingScreen : public core::SceneInstance<BuildingScreen>, public core::
   void OnSetDecorOrCharacterFinishRoom(BuildingFloor& floor);
   void OnDeepLinkSong(const core::SongInfo& song);
 
+  // Where a visit shows the tower first.
+  void BeginAtTheFoot();
   // The introduction's steps.
   void IntroduceDecoration(BuildingFloor& floor);
   void IntroduceCharacterSlots(BuildingFloor& floor);
