@@ -9,7 +9,7 @@
 #include "engine/base/per_run.h"
 #include "engine/draw/camera.h"
 #include "engine/motion/tweening.h"
-#include "gameplay/scene/gameplay_scene_manager.h"
+#include "gameplay/scene/gameplay_scene_events.h"
 
 namespace purrlo::gameplay {
 namespace {
@@ -61,7 +61,7 @@ CatSwipeControl::CatSwipeControl(const Parts& parts)
 void CatSwipeControl::OnActivate() {
   Follow(core::StatesManager::OnGameStateChanged,
          [this](core::GameState) { OnGameStateChanged(); });
-  Follow(GameplaySceneManager::OnFindObjectsFinish, [this] { GetCatTransform(); });
+  Follow(GameplaySceneEvents::OnFindObjectsFinish, [this] { GetCatTransform(); });
 }
 
 void CatSwipeControl::OnPointerDown(const Pointer& pointer) {

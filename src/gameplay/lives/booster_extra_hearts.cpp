@@ -4,7 +4,6 @@
 
 #include "core/settings/setting_manager.h"
 #include "core/states/states_manager.h"
-#include "gameplay/scene/gameplay_scene_manager.h"
 
 namespace purrlo::gameplay {
 namespace {
@@ -26,8 +25,7 @@ void BoosterExtraHearts::ActivateExtraHearts() {
     GameSystem::Log("Extra heart already active", _warningLevel);
     return;
   }
-  GameplaySceneManager* manager = GameplaySceneManager::Instance();
-  if (manager == nullptr || !manager->AddTotalLife(EXTRA_HEARTS_COUNT)) {
+  if (!lives_.add(EXTRA_HEARTS_COUNT)) {
     GameSystem::Log("Fail to add life", _warningLevel);
     return;
   }
@@ -39,7 +37,7 @@ void BoosterExtraHearts::ActivateExtraHearts() {
 
 void BoosterExtraHearts::DisableExtraHearts() {
   if (!isActive) return;
-  if (GameplaySceneManager* manager = GameplaySceneManager::Instance()) manager->ResetTotalLife();
+  lives_.reset();
   GameSystem::Log("Extra hearts deactivated", _debugLevel);
   isActive = false;
   SettingManager::SetBool(SettingName::BoosterExtraHeartActive, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "core/game_system.h"
 #include "core/scene_instance.h"
@@ -28,6 +29,16 @@ class BoosterExtraHearts : public core::SceneInstance<BoosterExtraHearts> {
   static inline Event<> OnExtraHeartsBoosterActivated;
   static inline Event<> OnExtraHeartsBoosterDeactivated;
 
+  // The lives of the song in play, which the scene's manager holds: raised by the booster's two,
+  // and put back to the lives setting.
+  struct SongLives {
+    // False, and no change, when they cannot be raised.
+    std::function<bool(int add)> add;
+    std::function<void()> reset;
+  };
+
+  explicit BoosterExtraHearts(SongLives lives) : lives_(std::move(lives)) {}
+
   // Two more lives for the song; nothing when it is on already or the lives cannot be raised.
   void ActivateExtraHearts();
   // Lives back to the setting, when it is on.
@@ -48,6 +59,7 @@ class BoosterExtraHearts : public core::SceneInstance<BoosterExtraHearts> {
 
   core::LogLevel _debugLevel = core::LogLevel::Debug;
   core::LogLevel _warningLevel = core::LogLevel::Warning;
+  SongLives lives_;
   bool isActive = false;
 };
 

@@ -8,9 +8,9 @@
 #include "core/scene_instance.h"
 #include "core/states/game_state.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/base/event.h"
 #include "engine/base/ref.h"
 #include "engine/scene/node.h"
+#include "gameplay/scene/gameplay_scene_events.h"
 #include "meta/shop/character_data.h"
 #include "meta/shop/shop_screen_events.h"
 #include "notes/tunables/screen_percentage_position.h"
@@ -36,7 +36,8 @@ class Shelf;
 // open it stages the cats above it: they glide up with their shelves, slide sideways to bring the
 // chosen one to the middle, and glide back when the screen closes.
 class GameplaySceneManager : public core::SceneInstance<GameplaySceneManager>,
-                             public notes::IScreenPercentagePosition {
+                             public notes::IScreenPercentagePosition,
+                             public GameplaySceneEvents {
  public:
   static constexpr const char* kCatTag = "Cat";
   // Real seconds that the hit-ignore window lasts at most.
@@ -60,12 +61,6 @@ class GameplaySceneManager : public core::SceneInstance<GameplaySceneManager>,
   static constexpr float kStagingSeconds = 0.2f;
   // Real seconds after the cats are placed on the screen before their home heights are noted.
   static constexpr float kHomeHeightsDelaySeconds = 0.1f;
-
-  // Once at the start of the scene, right after the cats have been looked for.
-  static inline Event<> OnFindObjectsFinish;
-  // True while the cats glide up to their stage above the shop or back down, so that whatever
-  // stands on their line follows them every frame; false when they are there.
-  static inline Event<bool> MoveShelf;
 
   struct Setup {
     AudioClip completedSfx;

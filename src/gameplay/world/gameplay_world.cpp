@@ -69,6 +69,19 @@ GameplaySceneManager& BuildManager(Node& world, const ManagerParts& parts) {
   return manager;
 }
 
+// The booster raises the lives that the world's manager holds, for as long as the manager lasts.
+void BuildBooster(Node& world, GameplaySceneManager& sceneManager) {
+  const Ref<GameplaySceneManager> manager = sceneManager;
+  world.AddChild("BoosterExtraHearts")
+      .Add<BoosterExtraHearts>(BoosterExtraHearts::SongLives{
+          .add = [manager](int add) { return manager && manager->AddTotalLife(add); },
+          .reset =
+              [manager] {
+                if (manager) manager->ResetTotalLife();
+              },
+      });
+}
+
 }  // namespace
 
 GameplayWorld BuildGameplayWorld(Node& root) {
@@ -95,7 +108,7 @@ GameplayWorld BuildGameplayWorld(Node& root) {
   BuildImpactAudio(world);
   world.AddChild("StarManager").Add<StarManager>();
   world.AddChild("BonusCoinRewardManager").Add<BonusCoinRewardManager>(BonusCoinPatterns());
-  world.AddChild("BoosterExtraHearts").Add<BoosterExtraHearts>();
+  BuildBooster(world, manager);
 
   CatTouchPanels panels = BuildCatTouchPanels(
       canvas, {canvasUtil, left.movement, right.movement, left.eating.mouth, right.eating.mouth});

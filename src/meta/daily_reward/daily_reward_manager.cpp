@@ -29,7 +29,7 @@ core::TimePoint DailyRewardManager::NtpTimeNow() {
 }
 
 core::TimePoint DailyRewardManager::TimeNow() {
-  return core::NetworkTime::Now();
+  return daily_reward::Now();
 }
 
 bool DailyRewardManager::CheckDailyRewardAvailability() {
@@ -44,22 +44,7 @@ bool DailyRewardManager::CheckTodayShow() {
 }
 
 bool DailyRewardManager::CheckCollectAllRewardToProcessDay() {
-  State& memory = Memory();
-  if (memory.dayProgress < 0) return true;
-  const bool isUnlocked = IsUnlocked();
-  if (memory.dayProgress >= 1) {
-    const int due = std::min(memory.dayProgress + (isUnlocked ? 1 : 0), kSlotCount);
-    return std::all_of(memory.status.begin(), memory.status.begin() + due,
-                       [](int claimed) { return claimed == 1; });
-  }
-  if (!isUnlocked) return true;
-  if (memory.status[0] != 1) return false;
-  // A new week has begun with the last week's days still in memory.
-  if (memory.weekProgress >= 1) {
-    LoadStatuses();
-    return false;
-  }
-  return true;
+  return AllDueClaimed();
 }
 
 int DailyRewardManager::DayProgress() {

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "core/network_time.h"
 #include "core/single_instance.h"
-#include "engine/base/event.h"
 #include "meta/daily_reward/countdown_listener.h"
+#include "meta/daily_reward/daily_reward_events.h"
+#include "meta/daily_reward/daily_reward_terms.h"
 
 namespace purrlo::meta {
 
@@ -19,49 +18,13 @@ namespace purrlo::meta {
 // Its clock is network time, read once at start-up and carried on by the real time since, so
 // setting the device's clock forward opens nothing early.
 class DailyRewardManager : public core::SingleInstance<DailyRewardManager>,
-                           public CountdownListener {
+                           public CountdownListener,
+                           public DailyRewardTerms,
+                           public DailyRewardEvents {
  public:
-  // The coins of days 1 to 4; a video claim pays twice as much.
-  static constexpr std::array<int, 4> COIN_REWARDS = {500, 1000, 1500, 2000};
-  // Day 5 when no cat can be given, and the text that stands for that outcome in storage.
-  static constexpr int COIN_SPECIAL_REWARD_AMOUNT = 5000;
-  static constexpr std::string_view CLAIM_SPECIAL_REWARD_COINS = "5000 coins";
-  static constexpr int kSpecialSlot = 4;
-  static constexpr int kSlotCount = 5;
-  // The third week repeats.
-  static constexpr int kLastWeek = 2;
-  // How long a video claim waits for a video.
-  static constexpr float kVideoWaitSeconds = 10;
-  // Of the week's cats, the one offered when the week's own is owned already.
-  static constexpr std::size_t kFallbackCat = 2;
-
-  static constexpr std::string_view kProgressKey = "dailyReward.progress";
-  static constexpr std::string_view kWeekKey = "dailyReward.progressweek";
-  static constexpr std::string_view kNextUnlockKey = "dailyReward.nextUnlock";
-  static constexpr std::string_view kLastShowKey = "dailyReward.lastShow";
-  static constexpr std::string_view kDaysFromLastShowKey = "dailyReward.daysfromlastshow";
-  static constexpr std::string_view kClaimedDayKey = "dailyReward.ClaiedDay";
-  static constexpr std::string_view kSelectedDayKey = "dailyReward.SelectedDay";
-  static constexpr std::string_view kAdsAvailabilityKey = "dailyReward.adsAvailability";
-  static constexpr std::string_view kSpecialClaimedKey = "dailyReward.ClaimedSpecialReward";
-  static constexpr std::string_view kRewardedCatKey = "dailyReward.Claimed Special Reward";
-  // The coin days' keys, slot 0 first.
-  static constexpr std::array<std::string_view, 4> kCoinDayKeys = {
-      "dailyReward.ClaimedRewardDay1", "dailyReward.ClaimedRewardDay2",
-      "dailyReward.ClaimedRewardDay3", "dailyReward.ClaimedRewardDay4"};
-
   using UICallback = std::function<void()>;
   using VideoCallback = std::function<void(bool rewarded)>;
   using SpecialCallback = std::function<void(int dayProgress, bool coins)>;
-
-  // After every claim, and on evaluation while the whole week is claimed.
-  static inline Event<> OnRewardAvailabilityUpdated;
-  static inline Event<int> OnAdsRewardCoinChanged;
-  // The week's cat, and whether it is the day to claim it.
-  static inline Event<std::string, bool> OnSpecialRewardUIUpdated;
-  static inline Event<> OnSpecialRewardUpdated;
-  // A claim that the pop-up completed paid coins.
-  static inline Event<> OnCoinRewardClaimEvent;
 
   // One fresh question to the time server: it blocks for up to a second. The device's clock when
   // it goes unanswered.

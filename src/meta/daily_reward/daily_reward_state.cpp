@@ -5,10 +5,13 @@
 #include "core/game_system.h"
 #include "engine/base/per_run.h"
 #include "engine/storage/preferences.h"
-#include "meta/daily_reward/daily_reward_manager.h"
+#include "meta/daily_reward/daily_reward_events.h"
+#include "meta/daily_reward/daily_reward_terms.h"
 
 namespace purrlo::meta::daily_reward {
 namespace {
+
+using Terms = DailyRewardTerms;
 
 PerRun<State> state;
 
@@ -18,15 +21,18 @@ State& Memory() {
   return *state;
 }
 
+core::TimePoint Now() {
+  return core::NetworkTime::Now();
+}
+
 std::string SlotKey(int slot) {
-  const auto& coinDays = DailyRewardManager::kCoinDayKeys;
+  const auto& coinDays = Terms::kCoinDayKeys;
   const auto index = static_cast<std::size_t>(std::max(slot, 0));
-  return std::string(index < coinDays.size() ? coinDays[index]
-                                             : DailyRewardManager::kSpecialClaimedKey);
+  return std::string(index < coinDays.size() ? coinDays[index] : Terms::kSpecialClaimedKey);
 }
 
 void LoadStatuses() {
-  for (int slot = 0; slot < DailyRewardManager::kSlotCount; ++slot) {
+  for (int slot = 0; slot < Terms::kSlotCount; ++slot) {
     Memory().status[slot] = Preferences::GetInt(SlotKey(slot));
   }
 }
@@ -41,27 +47,27 @@ void StoreDate(std::string_view key, core::TimePoint time) {
 }
 
 bool IsUnlocked() {
-  const std::optional<core::TimePoint> nextUnlock = StoredDate(DailyRewardManager::kNextUnlockKey);
-  return !nextUnlock || *nextUnlock <= DailyRewardManager::TimeNow();
+  const std::optional<core::TimePoint> nextUnlock = StoredDate(Terms::kNextUnlockKey);
+  return !nextUnlock || *nextUnlock <= Now();
 }
 
 void SetAdsAvailable(bool isAvailable) {
   Memory().adsAvailable = isAvailable;
-  Preferences::SetInt(DailyRewardManager::kAdsAvailabilityKey, isAvailable ? 1 : 0);
+  Preferences::SetInt(Terms::kAdsAvailabilityKey, isAvailable ? 1 : 0);
 }
 
 void SetAdsCoinReward(int coins) {
   if (std::exchange(Memory().adsCoinReward, coins) == coins) return;
-  DailyRewardManager::OnAdsRewardCoinChanged.Raise(coins);
+  DailyRewardEvents::OnAdsRewardCoinChanged.Raise(coins);
 }
 
 void SetUseDefaultCoin(bool useCoins) {
   Memory().useDefaultCoinForSpecialReward = useCoins;
-  DailyRewardManager::OnSpecialRewardUpdated.Raise();
+  DailyRewardEvents::OnSpecialRewardUpdated.Raise();
 }
 
 int CoinsOfSlot(int slot) {
-  const auto& coins = DailyRewardManager::COIN_REWARDS;
+  const auto& coins = Terms::COIN_REWARDS;
   return coins[static_cast<std::size_t>(std::clamp(slot, 0, static_cast<int>(coins.size()) - 1))];
 }
 
@@ -69,16 +75,34 @@ void LogProgress(std::string_view line) {
   core::GameSystem::Log(line, core::LogLevel::Warning);
 }
 
+bool AllDueClaimed() {
+  State& memory = Memory();
+  if (memory.dayProgress < 0) return true;
+  const bool isUnlocked = IsUnlocked();
+  if (memory.dayProgress >= 1) {
+    const int due = std::min(memory.dayProgress + (isUnlocked ? 1 : 0), Terms::kSlotCount);
+    return std::all_of(memory.status.begin(), memory.status.begin() + due,
+                       [](int claimed) { return claimed == 1; });
+  }
+  if (!isUnlocked) return true;
+  if (memory.status[0] != 1) return false;
+  // A new week has begun with the last week's days still in memory.
+  if (memory.weekProgress >= 1) {
+    LoadStatuses();
+    return false;
+  }
+  return true;
+}
+
 void CheckUpdateDayProgress() {
   State& memory = Memory();
-  if (memory.dayProgress > DailyRewardManager::kSpecialSlot &&
-      DailyRewardManager::CheckCollectAllRewardToProcessDay()) {
+  if (memory.dayProgress > Terms::kSpecialSlot && AllDueClaimed()) {
     memory.dayProgress = 0;
-    const int week = Preferences::GetInt(DailyRewardManager::kWeekKey) + 1;
-    memory.weekProgress = std::min(week, DailyRewardManager::kLastWeek);
-    Preferences::SetInt(DailyRewardManager::kWeekKey, memory.weekProgress);
+    const int week = Preferences::GetInt(Terms::kWeekKey) + 1;
+    memory.weekProgress = std::min(week, Terms::kLastWeek);
+    Preferences::SetInt(Terms::kWeekKey, memory.weekProgress);
   }
-  Preferences::SetInt(DailyRewardManager::kProgressKey, memory.dayProgress);
+  Preferences::SetInt(Terms::kProgressKey, memory.dayProgress);
   Preferences::Save();
 }
 
@@ -88,8 +112,7 @@ void SetDayProgress(int progress) {
 }
 
 bool IsAllClaimed() {
-  return Memory().dayProgress > DailyRewardManager::kSpecialSlot &&
-         DailyRewardManager::CheckCollectAllRewardToProcessDay();
+  return Memory().dayProgress > Terms::kSpecialSlot && AllDueClaimed();
 }
 
 }  // namespace purrlo::meta::daily_reward

@@ -28,6 +28,8 @@ struct State {
 };
 
 State& Memory();
+// The daily reward's clock: network time, so that the device's clock opens nothing early.
+core::TimePoint Now();
 
 std::string SlotKey(int slot);
 void LoadStatuses();
@@ -42,6 +44,9 @@ void SetUseDefaultCoin(bool useCoins);
 int CoinsOfSlot(int slot);
 void LogProgress(std::string_view line);
 
+// Every day that should be claimed by now is. A new week found with the last week's days still in
+// memory loads the new week's.
+bool AllDueClaimed();
 // The end of the week, once the days that should be claimed are: progress 0, the next week, the
 // third repeating. The progress is stored either way.
 void CheckUpdateDayProgress();

@@ -12,8 +12,7 @@
 #include "engine/physics/triggers.h"
 #include "engine/scene/node.h"
 #include "engine/system/time.h"
-#include "notes/items/eatable_object.h"
-#include "notes/items/long_note.h"
+#include "notes/items/falling_item.h"
 #include "notes/song/song_player.h"
 #include "notes/spawner/note_heights.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
@@ -53,7 +52,7 @@ void EatableMove::OnStart() {
 }
 
 void EatableMove::GetVars() {
-  eatable = GetNode().Get<EatableObject>();
+  eatable = GetNode().Get<FallingItem>();
   epsilonDistance = epsilonTime * NoteSpeed();
   isMovingFast = false;
 }
@@ -149,8 +148,7 @@ void EatableMove::OnLateFrame() {
 }
 
 void EatableMove::UpdateFastFall(float delta) {
-  const auto* longNote = dynamic_cast<const LongNote*>(eatable);
-  if (longNote != nullptr && longNote->IsHittingCat()) return;
+  if (eatable != nullptr && eatable->IsHittingCat()) return;
   const float speed = NoteSpeed();
   if (moveFastSpeed < speed) {
     moveFastSpeed = speed;

@@ -7,7 +7,7 @@
 
 namespace purrlo::notes {
 
-class EatableObject;
+class FallingItem;
 
 // The motion of one falling item beside the container's. Once the item has passed the cats
 // uneaten it falls fast by itself, faster and faster, so that a miss reaches the floor soon; while
@@ -77,7 +77,7 @@ class EatableMove : public Component {
   bool isMovingFast = false;
   float moveFastSpeed = 0;
   float speedAccelerator = 0;
-  EatableObject* eatable = nullptr;
+  const FallingItem* eatable = nullptr;
   float timeSinceLastResync = 0;
   float epsilonTime = 0.03f;
   float epsilonDistance = 0;

@@ -9,7 +9,6 @@
 #include "engine/motion/tweening.h"
 #include "engine/scene/node.h"
 #include "notes/items/eatable_move.h"
-#include "notes/items/vfx_floor.h"
 #include "notes/spawner/last_note_hit_signifier.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
 
@@ -75,7 +74,7 @@ bool EatableObject::CheckHitFloor() {
       _warningLevel);
   const core::StatesManager* states = core::StatesManager::Instance();
   if (states == nullptr || !CountsAtFloor(states->GAMESTATE())) return false;
-  if (VFXFloor* floor = VFXFloor::Instance()) floor->EatableCollisionEnter(*this);
+  OnPassedFloorLine.Raise(*this);
   return true;
 }
 

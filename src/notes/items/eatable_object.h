@@ -13,6 +13,7 @@
 #include "engine/draw/sprite_view.h"
 #include "engine/physics/triggers.h"
 #include "engine/scene/component.h"
+#include "notes/items/falling_item.h"
 
 namespace purrlo::notes {
 
@@ -23,7 +24,7 @@ class EatableMove;
 // offers the one set of operations through which the spawner, the cats, the floor and the container
 // act on an item without knowing its kind. The item does not move by itself: it hangs in the note
 // container, and its EatableMove makes it fall fast once it has passed the cats.
-class EatableObject : public Component {
+class EatableObject : public Component, public FallingItem {
  public:
   // The sorting layer of every falling item, and the tag that the cats, the sync bar and the floor
   // look for.
@@ -38,6 +39,8 @@ class EatableObject : public Component {
   static inline Event<const core::NoteData&> OnNoteReleased;
   // Points for the song's score, as the item is eaten. The gameplay's score counter follows it.
   static inline Event<int> OnScoreAdded;
+  // An item passed the floor line while that counts; the floor breaks it and hands it on.
+  static inline Event<EatableObject&> OnPassedFloorLine;
   // The note's time in milliseconds, when a cat bites it; the sync test panel follows it.
   static inline Event<double> OnSyncTested;
   static inline bool isDebug = false;
@@ -85,13 +88,14 @@ class EatableObject : public Component {
   void TestSync();
 
   bool NotShowVFX() const { return notShowVFX; }
-  bool IsActiveNote() const { return isActive; }
+  bool IsActiveNote() const override { return isActive; }
   bool IsCheckingEndSong() const { return isCheckingEndSong; }
   bool FloorHit() const { return floorHit; }
   virtual bool IsLong() const { return false; }
   // A star breaks on the floor in its own way.
   virtual bool IsStar() const { return false; }
-  const core::NoteRef& NoteData() const { return noteData; }
+  const core::NoteRef& NoteData() const override { return noteData; }
+  bool IsHittingCat() const override { return false; }
   core::CatIndex CatIndex() const { return catIndex; }
   const core::NoteThemeSO* Theme() const { return theme; }
   int NoteScore() const { return noteScore; }

@@ -9,8 +9,7 @@
 #include "engine/system/time.h"
 #include "notes/items/eatable_move.h"
 #include "notes/items/long_note_mid_layer.h"
-#include "notes/items/note_pools.h"
-#include "notes/items/vfx_floor.h"
+#include "notes/items/note_pool_base.h"
 #include "notes/song/song_player.h"
 #include "notes/spawner/last_note_hit_signifier.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
@@ -98,7 +97,7 @@ void LongNote::OnCollidingWithFLoor() {
 
 void LongNote::TryRelease() {
   if (!BeginRelease()) return;
-  LongNotePool* home = pool.Get();
+  NotePoolBase<LongNote>* home = pool.Get();
   if (home == nullptr) {
     Log(fmt::format("Destroy Long note {}", NoteIndex()), _logLevel);
     GetNode().Destroy();
@@ -133,10 +132,8 @@ void LongNote::FloorCheckLayerHit(Vec2 hitPosition, LayerHit onLayerHitCallback)
   isHittingFloor = true;
 }
 
-void LongNote::FloorExit() {
+void LongNote::FloorExit(const Node* contact) {
   isHittingFloor = false;
-  const VFXFloor* floor = VFXFloor::Instance();
-  const Node* contact = floor != nullptr ? floor->GetContactPostion() : nullptr;
   if (contact != nullptr) checkPosition = contact->WorldPosition();
 }
 
@@ -144,7 +141,7 @@ Box LongNote::GetColliderBound() const {
   return parentBoxCollider != nullptr ? parentBoxCollider->WorldBounds() : Box{};
 }
 
-void LongNote::SetPool(LongNotePool& home) {
+void LongNote::SetPool(NotePoolBase<LongNote>& home) {
   pool = home;
 }
 

@@ -9,7 +9,8 @@
 
 namespace purrlo::notes {
 
-class LongNotePool;
+template <typename T>
+class NotePoolBase;
 class MidLayerPool;
 
 // A held note. Its body, as long as the notes travel in the note's duration, is built of child
@@ -60,14 +61,15 @@ class LongNote : public EatableObject {
   // `duration` in song seconds.
   void InitLongNote(float duration, core::NoteType noteType, core::LaneType noteLane);
   void FloorCheckLayerHit(Vec2 hitPosition, LayerHit onLayerHitCallback);
-  void FloorExit();
+  // Its contact with the floor ended; layer hits are looked for at the floor's `contact` point.
+  void FloorExit(const Node* contact);
   Box GetColliderBound() const;
   void OnTakenFromPool();
   void OnReleaseToPool();
-  void SetPool(LongNotePool& home);
+  void SetPool(NotePoolBase<LongNote>& home);
 
   int LayerCount() const { return layerCount; }
-  bool IsHittingCat() const { return isHittingCat; }
+  bool IsHittingCat() const override { return isHittingCat; }
   bool IsHittingFloor() const { return isHittingFloor; }
   bool IsInitiated() const { return isInitiated; }
   // World units from the note's foot to the end of its body.
@@ -119,7 +121,7 @@ class LongNote : public EatableObject {
   Box bounds;
   Node* lastLayerInstance = nullptr;
   SpriteView* lastRendererInstance = nullptr;
-  Ref<LongNotePool> pool;
+  Ref<NotePoolBase<LongNote>> pool;
   Ref<SpriteView> catMouth;
   bool isHittingCat = false;
   bool isHittingFloor = false;

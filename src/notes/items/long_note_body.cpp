@@ -243,7 +243,7 @@ void LongNote::GenerateTextureUILayer(bool isUI, bool isLogic, bool haveBase) {
   if (auto* mid = tail.Get<LongNoteMidLayer>()) {
     mid->SetIsUITexture(isUI);
     mid->SetIsLogic(isLogic);
-    mid->SetLayer(LayerMode::OneTail);
+    mid->SetOneTail(OnCatHit);
   }
 }
 
@@ -263,7 +263,7 @@ void LongNote::GenerateTextureUILayerSourCandy() {
   if (auto* mid = tail.Get<LongNoteMidLayer>()) {
     mid->SetIsUITexture(true);
     mid->SetIsLogic(false);
-    mid->SetLayer(LayerMode::OneTail);
+    mid->SetOneTail(OnCatHit);
   }
 }
 

@@ -4,8 +4,8 @@
 
 #include "core/game_system.h"
 #include "engine/scene/node.h"
-#include "notes/items/long_note.h"
-#include "notes/items/note_pools.h"
+#include "notes/items/falling_item.h"
+#include "notes/items/note_pool_base.h"
 #include "notes/items/tail_sprite_mask_scale_with_screen.h"
 
 namespace purrlo::notes {
@@ -15,12 +15,9 @@ using core::LogLevel;
 
 namespace {
 
-LongNote* ParentNote(const Node& piece) {
-  return piece.Parent() != nullptr ? piece.Parent()->Get<LongNote>() : nullptr;
-}
-
 int ParentIndex(const Node& piece) {
-  const LongNote* note = ParentNote(piece);
+  const FallingItem* note =
+      piece.Parent() != nullptr ? piece.Parent()->Get<FallingItem>() : nullptr;
   return note != nullptr && note->NoteData() != nullptr ? note->NoteData()->index : -1;
 }
 
@@ -38,13 +35,11 @@ void LongNoteMidLayer::SetIsUITexture(bool isShown) {
 
 void LongNoteMidLayer::SetLayer(LayerMode mode) {
   layer = mode;
-  if (mode != LayerMode::OneTail) return;
-  LongNote* note = ParentNote(GetNode());
-  if (note == nullptr) {
-    GameSystem::Log("Cannot find Long Note script", LogLevel::Warning);
-    return;
-  }
-  note->OnCatHit.Listen(role_, [this] { OnHitCatOneTailLayerMaskSprite(); });
+}
+
+void LongNoteMidLayer::SetOneTail(Event<>& noteCatHit) {
+  SetLayer(LayerMode::OneTail);
+  noteCatHit.Listen(role_, [this] { OnHitCatOneTailLayerMaskSprite(); });
 }
 
 void LongNoteMidLayer::OnHitCatOneTailLayerMaskSprite() {
@@ -62,14 +57,14 @@ void LongNoteMidLayer::OnHitCatOneTailLayerMaskSprite() {
 }
 
 void LongNoteMidLayer::TryRelease() {
-  if (MidLayerPool* home = pool.Get()) {
+  if (NotePoolBase<LongNoteMidLayer>* home = pool.Get()) {
     home->Release(*this);
   } else {
     GetNode().Destroy();
   }
 }
 
-void LongNoteMidLayer::SetPool(MidLayerPool& home) {
+void LongNoteMidLayer::SetPool(NotePoolBase<LongNoteMidLayer>& home) {
   pool = home;
 }
 

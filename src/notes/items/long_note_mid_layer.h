@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/base/ref.h"
 #include "engine/draw/line_view.h"
 #include "engine/draw/sprite_view.h"
@@ -7,7 +8,9 @@
 
 namespace purrlo::notes {
 
-class MidLayerPool;
+class LongNoteMidLayer;
+template <typename T>
+class NotePoolBase;
 
 // The role of a piece of a long note's body.
 enum class LayerMode { Layers, OneTail, None };
@@ -34,24 +37,27 @@ class LongNoteMidLayer : public Component {
   void TryRelease();
   void OnTakenFromPool();
   void OnReleaseToPool();
-  void SetPool(MidLayerPool& home);
+  void SetPool(NotePoolBase<LongNoteMidLayer>& home);
 
   bool IsUITexture() const { return isUITexture; }
   void SetIsUITexture(bool isShown);
   bool IsLogic() const { return isLogic; }
   void SetIsLogic(bool counts) { isLogic = counts; }
   LayerMode Layer() const { return layer; }
-  void SetLayer(LayerMode mode);
+  // The long note's tail: masked below the cats' line once `noteCatHit`, the note's, is raised.
+  void SetOneTail(Event<>& noteCatHit);
   SpriteView* SpriteRenderer() const { return spriteRenderer; }
 
  private:
+  void SetLayer(LayerMode mode);
+
   bool isUITexture = true;
   bool isLogic = true;
   LayerMode layer = LayerMode::Layers;
   SpriteView* spriteRenderer;
   LineView* _lineRenderer;
   bool useSpriteRenderer;
-  Ref<MidLayerPool> pool;
+  Ref<NotePoolBase<LongNoteMidLayer>> pool;
   // Renewed when the piece goes back to its pool, which ends its subscription to a note.
   Scope role_;
 };

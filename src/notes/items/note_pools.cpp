@@ -73,11 +73,6 @@ T& NotePoolBase<T>::Take() {
 }
 
 template <typename T>
-void NotePoolBase<T>::Give(T& item) {
-  pool_.Release(item);
-}
-
-template <typename T>
 T& NotePoolBase<T>::Create() {
   T& item = Spawn(build_, GetNode());
   JumpTo(item.GetNode(), ParkingSpot());

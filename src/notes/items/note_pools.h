@@ -7,56 +7,13 @@
 #include "core/records/note_data.h"
 #include "core/states/game_state.h"
 #include "engine/base/geometry.h"
-#include "engine/base/object_pool.h"
-#include "engine/scene/component.h"
+#include "notes/items/note_pool_base.h"
 
 namespace purrlo::notes {
 
 class ShortNote;
 class LongNote;
 class LongNoteMidLayer;
-
-// Where created and returned items wait, far outside the play area.
-inline constexpr Vec2 kReleasePosition{9999, 9999};
-
-// Hands out ready notes and takes them back, so that no scene object is made or destroyed in play
-// while the pool holds enough. Made items wait at the parking spot; on Home the parked ones are
-// destroyed, so that memory is given back between songs. `T` is the item's component.
-template <typename T>
-class NotePoolBase : public Component {
- public:
-  // Builds one item under `parent`, the pool's own node.
-  using Template = std::function<T&(Node& parent)>;
-
-  static constexpr std::size_t kMostKept = 10000;
-
-  NotePoolBase(Template build, std::string objName, std::size_t initialCapacity);
-
-  // Items made so far, for the tests and the benchmarks.
-  int CreatedCount() const { return created_; }
-
- protected:
-  T& Take();
-  void Give(T& item);
-  void Log(const std::string& step) const;
-  virtual bool IsLogging() const = 0;
-
-  Template build_;
-  std::string objName;
-  std::vector<Node*> gos;
-
- private:
-  void OnActivate() override;
-
-  virtual void OnCreated(T& item) = 0;
-  virtual void OnTaken(T& item) = 0;
-  virtual void OnParked(T& item) = 0;
-  T& Create();
-  void Park(T& item);
-
-  ObjectPool<T> pool_;
-  int created_ = 0;
-};
 
 // Short notes, or heavy notes: the scene has one pool of each.
 class ShortNotePool : public NotePoolBase<ShortNote> {
@@ -67,7 +24,6 @@ class ShortNotePool : public NotePoolBase<ShortNote> {
   ShortNotePool(Template build, Node& noteParent, std::string objName = "Short Note");
 
   ShortNote& Get(Vec2 worldPosition);
-  void Release(ShortNote& instance) { Give(instance); }
 
   static inline bool isDebug = false;
 
@@ -88,7 +44,6 @@ class LongNotePool : public NotePoolBase<LongNote> {
   LongNotePool(Template build, Node& noteParent, std::string objName = "Long Note");
 
   LongNote& Get(Vec2 worldPosition, const core::NoteRef& noteData);
-  void Release(LongNote& instance) { Give(instance); }
 
   static inline bool isDebug = true;
 
@@ -109,7 +64,6 @@ class MidLayerPool : public NotePoolBase<LongNoteMidLayer> {
   explicit MidLayerPool(Template build, std::string objName = "Mid Layer");
 
   LongNoteMidLayer& Get(Vec2 worldPosition, Node& parent);
-  void Release(LongNoteMidLayer& instance) { Give(instance); }
 
   static inline bool isDebug = false;
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "notes/items/eatable_move.h"
-#include "notes/items/note_pools.h"
+#include "notes/items/note_pool_base.h"
 #include "notes/spawner/last_note_hit_signifier.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
 
@@ -37,7 +37,7 @@ void ShortNote::FinishBite() {
 
 void ShortNote::TryRelease() {
   if (!BeginRelease()) return;
-  ShortNotePool* home = pool.Get();
+  NotePoolBase<ShortNote>* home = pool.Get();
   if (home == nullptr) {
     Log(fmt::format("Destroy short note {}", NoteIndex()), _warningLevel);
     GetNode().Destroy();
@@ -49,7 +49,7 @@ void ShortNote::TryRelease() {
   home->Release(*this);
 }
 
-void ShortNote::SetPool(ShortNotePool& home) {
+void ShortNote::SetPool(NotePoolBase<ShortNote>& home) {
   pool = home;
 }
 

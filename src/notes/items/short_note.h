@@ -5,7 +5,8 @@
 
 namespace purrlo::notes {
 
-class ShortNotePool;
+template <typename T>
+class NotePoolBase;
 
 // A note eaten in one bite. A heavy note is the same, drawn with the food's heavy sprites.
 class ShortNote : public EatableObject {
@@ -21,7 +22,7 @@ class ShortNote : public EatableObject {
   void OnCollidingWithCat(SpriteView& catMouth) override;
   void TryRelease() override;
 
-  void SetPool(ShortNotePool& home);
+  void SetPool(NotePoolBase<ShortNote>& home);
   void OnTakenFromPool();
   bool IsHeavy() const { return isHeavy; }
 
@@ -31,7 +32,7 @@ class ShortNote : public EatableObject {
 
  private:
   bool isHeavy;
-  Ref<ShortNotePool> pool;
+  Ref<NotePoolBase<ShortNote>> pool;
 };
 
 }  // namespace purrlo::notes

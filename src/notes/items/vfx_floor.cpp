@@ -37,6 +37,8 @@ VFXFloor::VFXFloor(Parts parts)
 
 void VFXFloor::OnCreate() {
   if (!Register()) return;
+  EatableObject::OnPassedFloorLine.Listen(
+      *this, [this](EatableObject& eatable) { EatableCollisionEnter(eatable); });
   noteScale = core::SettingManager::GetFloat(core::SettingName::NoteScale);
 }
 
@@ -96,7 +98,7 @@ void VFXFloor::ObjectHitFloor(EatableObject& eatable) {
 
 void VFXFloor::OnContactExit(Node& other) {
   if (!other.HasTag(EatableObject::kTag)) return;
-  if (auto* longNote = other.Get<LongNote>()) longNote->FloorExit();
+  if (auto* longNote = other.Get<LongNote>()) longNote->FloorExit(contactPosition);
 }
 
 Node& VFXFloor::ShowBroken(const EffectTemplate& effect, const Sprite& broken, Vec2 position) {

@@ -8,7 +8,7 @@
 #include "core/states/states_manager.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/node.h"
-#include "notes/items/eatable_object.h"
+#include "notes/items/falling_item.h"
 #include "notes/song/song_player.h"
 
 namespace purrlo::notes {
@@ -33,7 +33,7 @@ void LastNoteHitSignifier::OnActivate() {
 }
 
 void LastNoteHitSignifier::OnStart() {
-  eatable = GetNode().Get<EatableObject>();
+  eatable = GetNode().Get<FallingItem>();
   if (eatable == nullptr) GameSystem::Log("Missing Eatable Obj", LogLevel::Error);
 }
 

@@ -6,7 +6,7 @@
 
 namespace purrlo::notes {
 
-class EatableObject;
+class FallingItem;
 
 // Marks the item whose arrival ends the song, and gives the end-of-song signal once while armed.
 // It is armed while the game is Playing and after a rewind has settled, and disarmed by a miss and
@@ -34,7 +34,7 @@ class LastNoteHitSignifier : public Component {
 
   bool hit = false;
   bool canEndSong = true;
-  EatableObject* eatable = nullptr;
+  const FallingItem* eatable = nullptr;
 };
 
 }  // namespace purrlo::notes

@@ -9,6 +9,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/states/states_manager.h"
 #include "engine/motion/tweening.h"
+#include "screens/songs/song_choice.h"
 #include "screens/songs/song_list_focus.h"
 #include "screens/songs/song_screen.h"
 #include "screens/songs/song_unlocking.h"
@@ -29,6 +30,9 @@ NewSongsPopup::NewSongsPopup(Parts parts) : Popup(parts.window), parts_(std::mov
 
 void NewSongsPopup::OnCreate() {
   *instance_ = *this;
+  song_choice::AnswerForNewSongs([self = Ref<NewSongsPopup>(*this)](std::string_view songId) {
+    return self ? std::optional(self->IsSongSelected(songId)) : std::nullopt;
+  });
   Insets padding = parts_.listPadding;
   const float extra = SongScreen::ExtraPadding(GetNode().Rect().Size().x);
   padding.left += extra;

@@ -10,13 +10,11 @@
 #include "core/game_system.h"
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_manager.h"
-#include "core/states/states_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/draw/canvas.h"
 #include "meta/wallet/currency_manager.h"
 #include "notes/spawner/eatable_generator2.h"
-#include "screens/songs/new_songs_popup.h"
-#include "screens/songs/song_screen.h"
+#include "screens/songs/song_choice.h"
 #include "services/ads/ads_manager.h"
 
 namespace purrlo::screens {
@@ -114,18 +112,10 @@ void SongItemView::UpdateView(bool /*showEffect*/) {
   UpdateHighScore(SongManager::IsPlayable(song));
 }
 
-// The screen that is open says which song is chosen; with neither open, the row keeps what it
-// was told last.
+// The list that is open says which song is chosen; with neither open, the row keeps what it was
+// told last.
 bool SongItemView::ReadSelection() const {
-  const core::StatesManager* states = core::StatesManager::Instance();
-  if (states != nullptr && states->GAMESTATE() == core::GameState::SelectSong) {
-    const SongScreen* screen = SongScreen::Instance();
-    return screen != nullptr ? screen->isSongSelected(songData_->id) : isSelected_;
-  }
-  if (const NewSongsPopup* popup = NewSongsPopup::Instance()) {
-    return popup->IsSongSelected(songData_->id);
-  }
-  return isSelected_;
+  return song_choice::IsChosen(songData_->id).value_or(isSelected_);
 }
 
 void SongItemView::OnSongSelected(const core::SongInfo& song) {

@@ -10,6 +10,7 @@
 #include "engine/desktop/file_picker.h"
 #include "engine/motion/tweening.h"
 #include "notes/spawner/eatable_generator2.h"
+#include "screens/songs/song_choice.h"
 #include "screens/songs/song_list_focus.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -61,6 +62,9 @@ float SongScreen::ExtraPadding(float screenWidth) {
 
 void SongScreen::OnCreate() {
   *instance_ = *this;
+  song_choice::AnswerForSongScreen([self = Ref<SongScreen>(*this)](std::string_view songId) {
+    return self ? std::optional(self->isSongSelected(songId)) : std::nullopt;
+  });
   Insets padding = parts_.listPadding;
   const float extra = ExtraPadding(GetNode().Rect().Size().x);
   padding.left += extra;
