@@ -106,17 +106,16 @@ class MemberRegistry {
   // Assets of type A are named by a text, and found among those loaded now: `loaded` lists
   // them with the names that they answer to.
   template <typename A>
-  void ExposeAssets(std::string typeName,
+  void ExposeAssets(const std::string& typeName,
                     std::function<std::vector<std::pair<std::string, A>>()> loaded) {
-    assets_[std::type_index(typeid(A))] =
-        AssetKind{.typeName = std::move(typeName),
-                  .find = [loaded = std::move(loaded)](std::string_view name) {
-                    std::vector<std::any> found;
-                    for (auto& [known, asset] : loaded()) {
-                      if (known == name) found.emplace_back(std::move(asset));
-                    }
-                    return found;
-                  }};
+    assets_[std::type_index(typeid(A))] = AssetKind{
+        .typeName = typeName, .find = [loaded = std::move(loaded)](std::string_view name) {
+          std::vector<std::any> found;
+          for (auto& [known, asset] : loaded()) {
+            if (known == name) found.emplace_back(std::move(asset));
+          }
+          return found;
+        }};
   }
 
   template <typename T>

@@ -11,8 +11,6 @@
 namespace purrlo::driver {
 namespace {
 
-using devtools::ExposedType;
-
 std::any ValueOf(const Json& json) {
   if (json.is_boolean()) return json.get<bool>();
   if (json.is_number()) return json.get<double>();

@@ -195,7 +195,8 @@ TEST_F(CatAnimation, TheIdleLoopRestsASecondBetweenActionsAndEndsWithTheIdleStat
 
   std::vector<double> rests;
   double restBegan = -1;
-  for (double at = 0; at < 12; at += kFrame) {
+  for (int frame = 0; frame < 12 * 60; ++frame) {
+    const double at = frame * double{kFrame};
     game.Step();
     const bool isResting = Body() == "idle";
     if (isResting && restBegan < 0) restBegan = at;
@@ -214,7 +215,7 @@ TEST_F(CatAnimation, TheIdleLoopRestsASecondBetweenActionsAndEndsWithTheIdleStat
   }
   game.Wait(longest + 1.5);
   EXPECT_EQ(Body(), "idle");
-  for (double at = 0; at < 5; at += kFrame) {
+  for (int frame = 0; frame < 5 * 60; ++frame) {
     game.Step();
     ASSERT_EQ(Body(), "idle");
   }

@@ -9,7 +9,6 @@ namespace purrlo::test {
 namespace {
 
 using core::GameState;
-using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 

@@ -74,7 +74,8 @@ TEST_F(FontIndicators, TheBackgroundTextShowsOnlyWhenAFetchTakesOverThreeSeconds
   for (const double fetchSeconds : {1.0, 5.0}) {
     LocalizationManager::OnLoadingFontWithoutPopupStart.Raise();
     engine.Wait(0.25);
-    for (double second = 0.25; second < fetchSeconds; second += 0.5) {
+    for (int step = 0; 0.25 + 0.5 * step < fetchSeconds; ++step) {
+      const double second = 0.25 + 0.5 * step;
       EXPECT_EQ(text.IsActive(), second > 3) << fetchSeconds << " s, at " << second;
       engine.Wait(0.5);
     }
