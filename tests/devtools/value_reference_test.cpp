@@ -21,7 +21,6 @@ using devtools::SceneObjectUtilities;
 using devtools::ValueReference;
 using testing::Contains;
 using testing::HasSubstr;
-using testing::Not;
 
 // A stand-in for a loaded asset: a name, and which of two copies it is.
 struct Tune {

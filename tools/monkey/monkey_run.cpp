@@ -87,7 +87,7 @@ std::filesystem::path WriteSettings(const std::filesystem::path& folder,
       {"timeServer", ""},
       {"assetUrls", {{"fonts/NotoSansCJK-Bold.ttc", server.Url("/fonts/cjk.ttc")}}},
   };
-  const std::filesystem::path file = folder / "settings.json";
+  std::filesystem::path file = folder / "settings.json";
   std::ofstream(file) << settings.dump();
   return file;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "core/scene_instance.h"
 #include "core/states/game_state.h"
 #include "engine/draw/sprite.h"
@@ -22,7 +24,11 @@ class Health : public core::SceneInstance<Health> {
   };
 
   Health(Hearts hearts, Sprite hpSprite, Sprite loseHP)
-      : hp1(hearts.hp1), hp2(hearts.hp2), hp3(hearts.hp3), hpSprite(hpSprite), loseHP(loseHP) {}
+      : hp1(hearts.hp1),
+        hp2(hearts.hp2),
+        hp3(hearts.hp3),
+        hpSprite(std::move(hpSprite)),
+        loseHP(std::move(loseHP)) {}
 
   // Once until the next Home or Restart: the hearts for the lives setting.
   void ResetLives();

@@ -19,7 +19,6 @@ namespace purrlo::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 // The song list over a made-up catalogue: the categories A and B, and the test songs.

@@ -13,11 +13,9 @@ namespace purrlo::test {
 namespace {
 
 using services::DeepLinkManager;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 using Params = DeepLinkManager::Params;
 
 constexpr const char* kLink = "purrlo://open?song=biscuit_parade";
