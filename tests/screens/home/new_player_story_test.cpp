@@ -33,6 +33,16 @@ constexpr double kIntoTheSongSeconds = 5;
 // The longest count-up, with the stars lit after it.
 constexpr double kCountUpSeconds = 4;
 
+// From the start of a new player's game to the tutorial's result, past its advertisement.
+void PlayTheTutorialToItsResult(Story& game) {
+  game.Launch();
+  ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 10));
+  game.PlayWell();
+  ASSERT_TRUE(game.WaitFor(GameState::Complete, 120)) << NameOf(game.State());
+  game.LetGo();
+  ASSERT_TRUE(game.TapWhenShown("CloseButton"));
+}
+
 int LitStars() {
   const auto* result = Scenes::Current().GetAllBelow<screens::ResultScreen>().front();
   const auto stars = result->GetNode().GetAllBelow<screens::kit::StarUI>();
@@ -109,12 +119,7 @@ TEST(NewPlayerStory, PlaysTheTutorialSongOnToTheNextSongAndFindsItAllAgainAfterA
 // The home screen after the tutorial is the player's first: it has its menu and the coins.
 TEST(NewPlayerStory, GoesHomeFromTheTutorialsResultToAHomeScreenWithItsMenu) {
   Story game;
-  game.Launch();
-  ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 10));
-  game.PlayWell();
-  ASSERT_TRUE(game.WaitFor(GameState::Complete, 120)) << NameOf(game.State());
-  game.LetGo();
-  ASSERT_TRUE(game.TapWhenShown("CloseButton"));
+  ASSERT_NO_FATAL_FAILURE(PlayTheTutorialToItsResult(game));
   ASSERT_TRUE(game.TapWhenShown("Home", kCountUpSeconds + 2));
   ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 2));
   EXPECT_FALSE(SongManager::IsTutorialSong());
@@ -127,12 +132,7 @@ TEST(NewPlayerStory, MeetsTheBannerOnTheFirstHomeScreenAfterTheTutorial) {
   RemoteServer remote;
   remote.Publish({{"banner_ads_control", "day_0"}});
   Story game{remote.Setup()};
-  game.Launch();
-  ASSERT_TRUE(game.WaitFor(GameState::ActionPhase, 10));
-  game.PlayWell();
-  ASSERT_TRUE(game.WaitFor(GameState::Complete, 120)) << NameOf(game.State());
-  game.LetGo();
-  ASSERT_TRUE(game.TapWhenShown("CloseButton"));
+  ASSERT_NO_FATAL_FAILURE(PlayTheTutorialToItsResult(game));
   EXPECT_FALSE(services::AdsManager::IsBannerAdsShown());
 
   ASSERT_TRUE(game.TapWhenShown("Home", kCountUpSeconds + 2));
