@@ -10,7 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/outside/analytics.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/skeleton/rig.h"
 #include "engine/system/application.h"
 #include "engine/system/time.h"

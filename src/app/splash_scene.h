@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "services/survey/survey_manager.h"

@@ -9,7 +9,6 @@
 
 #include "engine/base/per_run.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 

@@ -4,7 +4,6 @@
 
 #include "core/controls/button_base.h"
 #include "devtools/character_action.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "services/localization/localized_text.h"
 

@@ -8,7 +8,6 @@
 #include "engine/base/enum_names.h"
 #include "engine/input/input.h"
 #include "engine/motion/tweening.h"
-#include "engine/scene/hooks.h"
 #include "engine/scene/node.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/tower/building_manager.h"

@@ -12,7 +12,7 @@
 #include "devtools/key_map_guide.h"
 #include "engine/base/ref.h"
 #include "engine/input/key.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "gameplay/cats/character_animation.h"

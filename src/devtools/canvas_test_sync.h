@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devtools/depth_box.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::devtools {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::devtools {
 

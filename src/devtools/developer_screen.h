@@ -6,7 +6,6 @@
 #include "core/controls/button_extended.h"
 #include "core/popups/back_press_handler.h"
 #include "core/ui/animated_ui.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "screens/kit/look.h"
 #include "screens/kit/menu_frame.h"

@@ -14,7 +14,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
 namespace purrlo::devtools {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/label.h"
 
 namespace purrlo::devtools {

@@ -1,7 +1,7 @@
 #include "devtools/long_note_generator.h"
 
 #include "core/settings/setting_manager.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/system/time.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
 namespace purrlo::devtools {

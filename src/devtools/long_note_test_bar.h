@@ -2,7 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/physics/triggers.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/label.h"
 
 namespace purrlo::devtools {

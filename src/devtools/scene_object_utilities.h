@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "devtools/exposed_members.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
 namespace purrlo::devtools {

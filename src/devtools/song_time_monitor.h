@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/label.h"
 
 namespace purrlo::devtools {

@@ -1,7 +1,7 @@
 #include "devtools/spawning.h"
 
 #include "engine/base/random.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/system/time.h"
 
 namespace purrlo::devtools {

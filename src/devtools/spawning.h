@@ -5,7 +5,6 @@
 
 #include "devtools/collectibles.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
 namespace purrlo::devtools {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/controls/button_base.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::devtools {
 

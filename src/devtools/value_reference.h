@@ -7,7 +7,7 @@
 
 #include "devtools/exposed_members.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::devtools {
 

@@ -2,7 +2,7 @@
 
 #include "core/controls/button_base.h"
 #include "devtools/tuning_rows.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"

@@ -8,7 +8,7 @@
 
 #include "devtools/long_note_generator.h"
 #include "devtools/long_note_test_bar.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "notes/items/eatable_object.h"
 #include "support/test_engine.h"

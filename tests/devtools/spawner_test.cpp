@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "devtools/spawning.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "support/test_engine.h"
 

@@ -8,7 +8,7 @@
 #include "core/records/note_theme_so.h"
 #include "core/states/states_manager.h"
 #include "engine/draw/camera.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 #include "gallery/pages.h"
 #include "gallery/widgets.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::gallery {
 

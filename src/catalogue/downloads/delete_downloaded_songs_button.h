@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/controls/button_base.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::catalogue {
 

@@ -7,7 +7,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/event.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 
 namespace purrlo::catalogue {

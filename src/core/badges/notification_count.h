@@ -7,7 +7,6 @@
 #include "core/popups/text_face.h"
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
 namespace purrlo::core {

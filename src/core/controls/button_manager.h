@@ -4,7 +4,7 @@
 
 #include "core/controls/button_base.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::core {
 

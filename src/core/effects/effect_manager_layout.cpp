@@ -1,6 +1,6 @@
 #include "core/effects/effect_manager.h"
 #include "engine/draw/canvas.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::core {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/build_info.h"
 #include "core/popups/text_face.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::core {
 

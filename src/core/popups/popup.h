@@ -6,7 +6,7 @@
 #include "core/popups/back_press_handler.h"
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/window.h"
 
 namespace purrlo::core {

@@ -4,7 +4,6 @@
 
 #include "engine/base/ref.h"
 #include "engine/motion/tween.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 

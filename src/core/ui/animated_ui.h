@@ -5,7 +5,6 @@
 #include "engine/base/event.h"
 #include "engine/draw/canvas.h"
 #include "engine/motion/tween.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
 namespace purrlo::core {

@@ -3,7 +3,7 @@
 #include "engine/base/color.h"
 #include "engine/base/ref.h"
 #include "engine/draw/graphic.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::core {
 

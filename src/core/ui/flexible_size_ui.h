@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/item_base_data.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::core {
 

@@ -7,7 +7,6 @@
 #include "core/records/shop_item_data.h"
 #include "engine/base/ref.h"
 #include "engine/motion/tween.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

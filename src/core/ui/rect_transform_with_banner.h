@@ -5,7 +5,7 @@
 #include "core/states/game_state.h"
 #include "core/ui/canvas_util.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::core {
 

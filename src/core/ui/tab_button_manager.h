@@ -5,7 +5,7 @@
 #include "core/ui/tab_button.h"
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::core {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/draw/sorting.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::engine {
 

@@ -5,7 +5,7 @@
 #include "engine/draw/painter.h"
 #include "engine/draw/sorting.h"
 #include "engine/draw/sprite.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::engine {
 

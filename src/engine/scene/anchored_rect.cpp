@@ -1,12 +1,12 @@
 #include "engine/scene/anchored_rect.h"
 
-#include "engine/scene/node.h"
+#include <utility>
 
 namespace purrlo::engine {
 
 template <typename T>
 AnchoredRect& AnchoredRect::Change(T& field, const T& value) {
-  if (std::exchange(field, value) != value) node_.MarkMoved();
+  if (std::exchange(field, value) != value) holder_.MarkMoved();
   return *this;
 }
 
@@ -42,7 +42,7 @@ AnchoredRect& AnchoredRect::SetMargins(const Insets& margins) {
 }
 
 Vec2 AnchoredRect::Size() const {
-  node_.ToWorld();  // Resolves the rectangle if anything above it has changed.
+  holder_.ToWorld();  // Resolves the rectangle if anything above it has changed.
   return size_;
 }
 
@@ -57,17 +57,17 @@ AnchoredRect& AnchoredRect::SetLength(int axis, float length) {
 }
 
 Box AnchoredRect::OnScreen() const {
-  return node_.ToWorld() * Local();
+  return holder_.ToWorld() * Local();
 }
 
 bool AnchoredRect::Contains(Vec2 screenPoint) const {
-  return !OnScreen().IsEmpty() && Local().Contains(node_.ToWorld().Inverse() * screenPoint);
+  return !OnScreen().IsEmpty() && Local().Contains(holder_.ToWorld().Inverse() * screenPoint);
 }
 
 Box AnchoredRect::AnchorBox() const {
-  Node* parent = node_.Parent();
-  if (parent == nullptr || !parent->HasRect()) return {};
-  const Box area = parent->Rect().Local();
+  const AnchoredRect* parent = holder_.ParentRect();
+  if (parent == nullptr) return {};
+  const Box area = parent->Local();
   return {area.At(anchors_.min), area.At(anchors_.max)};
 }
 

@@ -4,7 +4,22 @@
 
 namespace purrlo::engine {
 
+class AnchoredRect;
 class Node;
+
+// What a rectangle needs of the node that it places.
+class RectHolder {
+ public:
+  virtual ~RectHolder() = default;
+  virtual const Affine& ToWorld() const = 0;
+
+ private:
+  friend class AnchoredRect;
+
+  // The rectangle that the anchors mark a part of; null where the parent has none.
+  virtual const AnchoredRect* ParentRect() const = 0;
+  virtual void MarkMoved() = 0;
+};
 
 // Points of a rectangle, as shares of its size.
 namespace anchor {
@@ -24,7 +39,7 @@ constexpr Vec2 kBottomRight{1, 0};
 // anchors on one point, the extra size is simply its size. The node's origin lies at the pivot.
 class AnchoredRect {
  public:
-  AnchoredRect(Node& node, Vec2 offset) : node_(node), offset_(offset) {}
+  AnchoredRect(RectHolder& holder, Vec2 offset) : holder_(holder), offset_(offset) {}
 
   // Puts its own point `anchor` at the same point of the parent, plus the offset.
   AnchoredRect& Place(Vec2 anchor, Vec2 offset, Vec2 size);
@@ -64,7 +79,7 @@ class AnchoredRect {
   Vec2 PivotPosition() const { return AnchorBox().At(pivot_) + offset_; }
   void Resolve() { size_ = AnchorBox().Size() + extraSize_; }
 
-  Node& node_;
+  RectHolder& holder_;
   Box anchors_{{0, 0}, {1, 1}};
   Vec2 pivot_ = anchor::kCenter;
   Vec2 offset_;

@@ -1,9 +1,13 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
+#include <vector>
 
+#include "engine/base/log.h"
 #include "engine/base/per_run.h"
+#include "engine/scene/active_set.h"
 
 namespace purrlo::engine {
 namespace {
@@ -13,6 +17,20 @@ struct Census {
   int alive = 0;
 };
 PerRun<Census> census;
+
+// What waits for the hooks to run.
+struct State {
+  ActiveSet<Component> starting;
+  ActiveSet<Component> frame;
+  ActiveSet<Component> lateFrame;
+
+  int constructions = 0;
+  std::vector<Ref<Node>> postponed;
+
+  std::vector<Ref<Node>> doomedNodes;
+  std::vector<Ref<Component>> doomedComponents;
+};
+PerRun<State> state;
 
 }  // namespace
 
@@ -218,10 +236,147 @@ AnchoredRect& Node::Rect() {
   return *rect_;
 }
 
+const AnchoredRect* Node::ParentRect() const {
+  return parent_ != nullptr ? parent_->rect_.get() : nullptr;
+}
+
 // Below a marked node all are marked already, so a subtree that nobody looks at is never walked.
 void Node::MarkMoved() {
   if (std::exchange(hasMoved_, true)) return;
   for (const auto& child : children_) child->MarkMoved();
+}
+
+// Components.
+
+void Component::SetEnabled(bool isEnabled) {
+  isEnabled_ = isEnabled;
+  if (node_ != nullptr) Settle();
+}
+
+void Component::Remove() {
+  if (std::exchange(isRemoved_, true)) return;
+  node_->lookUps_.clear();
+  Hooks::DestroyLater(*this);
+  Settle();
+  StopRoutines();
+  SetDestroyed(true);
+}
+
+RunningRoutine Component::StartRoutine(Routine routine) {
+  if (!node_->IsActive() || isRemoved_) {
+    Log::Warning("A routine cannot start on \"{}\", which is inactive", node_->Name());
+    return {};
+  }
+  return Routines::Start(routineScope_, std::move(routine));
+}
+
+// Any hook may switch the node again, so the state is read afresh after each.
+void Component::Settle() {
+  const auto isInPlay = [this] { return node_->IsActive() && !isRemoved_; };
+  if (!isActive_ && isInPlay() && Hooks::Postpone(*node_)) return;
+
+  if (isInPlay() && !std::exchange(isCreated_, true)) OnCreate();
+
+  const bool shouldBeActive = isInPlay() && isEnabled_;
+  if (std::exchange(isActive_, shouldBeActive) == shouldBeActive) return;
+  if (shouldBeActive) {
+    Hooks::Enlist(*this);
+    OnActivate();
+  } else {
+    activeScope_.Renew();
+    OnDeactivate();
+  }
+}
+
+void Component::NotifyDestroyed() {
+  isRemoved_ = true;
+  if (std::exchange(isCreated_, false)) OnDestroy();
+}
+
+// Hooks.
+
+Construction::Construction()
+    : exceptionsAtStart_(std::uncaught_exceptions()), latestIdAtStart_(Node::LatestId()) {
+  ++state->constructions;
+}
+
+Construction::~Construction() noexcept(false) {
+  const bool isOutermost = --state->constructions == 0;
+  if (std::uncaught_exceptions() == exceptionsAtStart_) {
+    if (isOutermost) Hooks::SettlePostponed();
+    return;
+  }
+  // The template has failed, and what it left half built must never come to life.
+  for (const Ref<Node>& node : std::vector(state->postponed)) {
+    if (node && node->Id() > latestIdAtStart_) node->Destroy();
+  }
+}
+
+bool Hooks::Postpone(Node& node) {
+  if (state->constructions == 0) return false;
+  state->postponed.emplace_back(node);
+  return true;
+}
+
+void Hooks::SettlePostponed() {
+  std::vector<Component*> affected;
+  for (const Ref<Node>& node : std::exchange(state->postponed, {})) {
+    if (node) node->SpreadActivity(affected);
+  }
+  for (Component* component : affected) component->Settle();
+}
+
+void Hooks::Enlist(Component& component) {
+  if (!component.isStarted_) {
+    state->starting.Add(component);
+    return;
+  }
+  if (component.hasFrameHook_) state->frame.Add(component);
+  if (component.hasLateFrameHook_) state->lateFrame.Add(component);
+}
+
+void Hooks::RunStarts() {
+  while (!state->starting.IsEmpty()) {
+    std::exchange(state->starting, {}).ForEach([](Component& component) {
+      component.isStarted_ = true;
+      Enlist(component);
+      component.OnStart();
+    });
+  }
+}
+
+void Hooks::RunFrames() {
+  state->frame.RemoveIf([](const Component& component) { return !component.hasFrameHook_; });
+  state->frame.ForEach([](Component& component) { component.OnFrame(); });
+}
+
+void Hooks::RunLateFrames() {
+  state->lateFrame.RemoveIf([](const Component& each) { return !each.hasLateFrameHook_; });
+  state->lateFrame.ForEach([](Component& component) { component.OnLateFrame(); });
+}
+
+void Hooks::DestroyLater(Node& node) {
+  state->doomedNodes.emplace_back(node);
+}
+
+void Hooks::DestroyLater(Component& component) {
+  state->doomedComponents.emplace_back(component);
+}
+
+void Hooks::FinishDestruction() {
+  // OnDestroy may destroy more.
+  while (!state->doomedNodes.empty() || !state->doomedComponents.empty()) {
+    // A routine's locals may still refer to its component.
+    Routines::FreeEnded();
+    for (const Ref<Component>& component : std::exchange(state->doomedComponents, {})) {
+      component->NotifyDestroyed();
+      component->GetNode().Free(*component);
+    }
+    for (const Ref<Node>& node : std::exchange(state->doomedNodes, {})) {
+      if (node) node->Free();
+    }
+    std::erase_if(state->doomedComponents, [](const auto& component) { return !component; });
+  }
 }
 
 }  // namespace purrlo::engine

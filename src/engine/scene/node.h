@@ -1,21 +1,133 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/base/geometry.h"
+#include "engine/base/lifetime.h"
 #include "engine/base/ref.h"
 #include "engine/scene/anchored_rect.h"
-#include "engine/scene/component.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/routine.h"
+
+// The scene's tree: its nodes, their components, and the engine's rule of when the components'
+// hooks run. The three come to life and die together, so they are read and changed as one.
 
 namespace purrlo::engine {
 
+class Node;
+
+// One behaviour or one look of a node. It is active while it is enabled and its node is active.
+// The constructor only takes references and settings; work starts in the hooks.
+class Component : public Tracked {
+ public:
+  virtual ~Component() = default;
+
+  Node& GetNode() const { return *node_; }
+
+  bool IsActive() const { return isActive_; }
+  bool IsEnabled() const { return isEnabled_; }
+  void SetEnabled(bool isEnabled);
+
+  // Takes it off its node: inactive at once, and destroyed at the end of the frame.
+  void Remove();
+
+  // Ends when the component next becomes inactive, and is dead while it is.
+  Lifetime WhileActive() const { return isActive_ ? activeScope_ : Lifetime(); }
+
+  // Runs the routine's first step at once. It stops when the node becomes inactive, and does not
+  // start on one that is.
+  RunningRoutine StartRoutine(Routine routine);
+  void StopRoutines() { routineScope_.Renew(); }
+
+ protected:
+  // Listens until the component next becomes inactive. Call it in OnActivate.
+  template <typename... Args>
+  void Follow(Event<Args...>& event, typename Event<Args...>::Handler handler) {
+    event.Listen(WhileActive(), std::move(handler));
+  }
+
+ private:
+  friend class Node;
+  friend class Hooks;
+
+  // Once, when the node is first active, even if the component is disabled.
+  virtual void OnCreate() {}
+  virtual void OnActivate() {}
+  // Once, before its first OnFrame and before it is first drawn.
+  virtual void OnStart() {}
+  // A component that has no use for these two is called once and then left alone.
+  virtual void OnFrame() { hasFrameHook_ = false; }
+  virtual void OnLateFrame() { hasLateFrameHook_ = false; }
+  virtual void OnDeactivate() {}
+  // Once, and only after OnCreate.
+  virtual void OnDestroy() {}
+
+  // Runs the hooks that the state of the node now calls for.
+  void Settle();
+  void NotifyDestroyed();
+
+  Node* node_ = nullptr;
+  Scope activeScope_;
+  Scope routineScope_;
+  bool isEnabled_ = true;
+  bool isCreated_ = false;
+  bool isActive_ = false;
+  bool isStarted_ = false;
+  bool isRemoved_ = false;
+  bool hasFrameHook_ = true;
+  bool hasLateFrameHook_ = true;
+};
+
+// While one of these exists, new nodes and components wait. Their first hooks run when the
+// outermost one ends, so that none of them meets a half-built subtree.
+class Construction {
+ public:
+  Construction();
+  ~Construction() noexcept(false);
+  Construction(const Construction&) = delete;
+  Construction& operator=(const Construction&) = delete;
+
+ private:
+  int exceptionsAtStart_;
+  int latestIdAtStart_;
+};
+
+// Calls a template, which is a function that builds a subtree, and brings what it built to life:
+//
+//   auto& note = Spawn(BuildShortNote, container, theme);
+template <typename Template, typename... Args>
+decltype(auto) Spawn(Template&& build, Args&&... args) {
+  const Construction construction;
+  return std::invoke(std::forward<Template>(build), std::forward<Args>(args)...);
+}
+
+// Decides when the components' hooks run. For the engine alone.
+class Hooks {
+ public:
+  static void RunStarts();
+  static void RunFrames();
+  static void RunLateFrames();
+  static void FinishDestruction();
+
+  static void Enlist(Component& component);
+  // True during a construction, at the end of which the node is settled.
+  static bool Postpone(Node& node);
+  static void DestroyLater(Node& node);
+  static void DestroyLater(Component& component);
+
+ private:
+  friend class Construction;
+  static void SettlePostponed();
+};
+
 // A place in the scene. It owns its children and its components.
-class Node final : public Tracked {
+class Node final : public Tracked, public RectHolder {
  public:
   // Makes the root of a tree. Every other node comes from AddChild.
   explicit Node(std::string name, Node* parent = nullptr);
@@ -128,7 +240,7 @@ class Node final : public Tracked {
   float Rotation() const { return degrees_; }
   void SetRotation(float degrees);
 
-  const Affine& ToWorld() const;
+  const Affine& ToWorld() const override;
   Vec2 WorldPosition() const { return ToWorld().origin; }
   void SetWorldPosition(Vec2 position);
 
@@ -143,7 +255,6 @@ class Node final : public Tracked {
     for (const Node* child : ActiveChildren()) child->CollectActive(all);
   }
 
-  friend class AnchoredRect;
   friend class Component;
   friend class Hooks;
 
@@ -170,7 +281,8 @@ class Node final : public Tracked {
   void NotifyDestroyed();
   void Free(const Component& component);
 
-  void MarkMoved();
+  const AnchoredRect* ParentRect() const override;
+  void MarkMoved() override;
 
   std::string name_;
   std::string tag_;

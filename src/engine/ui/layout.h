@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/anchored_rect.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::engine {
 

@@ -5,7 +5,7 @@
 #include "engine/draw/sprite_view.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/triggers.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::gameplay {
 

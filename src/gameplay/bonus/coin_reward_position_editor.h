@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/note_data.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::gameplay {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/motion/animator.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::gameplay {
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/motion/animator.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/window.h"
 #include "gameplay/cats/eaten_note.h"
 #include "gameplay/cats/trigger_connections.h"

@@ -2,7 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/draw/sprite_view.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "gameplay/cats/character_animation.h"
 #include "meta/shop/character_data.h"
 

@@ -9,7 +9,7 @@
 #include "engine/base/ref.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/particles/particles.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "gameplay/cats/eaten_note.h"
 #include "gameplay/scene/random_text.h"
 

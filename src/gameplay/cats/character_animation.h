@@ -9,7 +9,7 @@
 #include "core/game_system.h"
 #include "core/states/game_state.h"
 #include "engine/base/color.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "gameplay/cats/cat_looks.h"
 #include "gameplay/cats/eaten_note.h"
 #include "gameplay/cats/skeleton_component.h"

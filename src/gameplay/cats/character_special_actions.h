@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/skeleton/skeleton.h"
 
 namespace purrlo::gameplay {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/base/color.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/skeleton/skeleton.h"
 
 namespace purrlo::gameplay {

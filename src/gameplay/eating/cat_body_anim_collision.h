@@ -5,7 +5,6 @@
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
 #include "engine/physics/triggers.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
 namespace purrlo::notes {

@@ -6,7 +6,7 @@
 #include "engine/base/ref.h"
 #include "engine/draw/sprite_view.h"
 #include "engine/physics/triggers.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::notes {
 class EatableObject;

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
 namespace purrlo::gameplay {

@@ -4,7 +4,6 @@
 #include "engine/base/event.h"
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
 namespace purrlo::gameplay {

@@ -3,7 +3,7 @@
 #include "core/ui/canvas_util.h"
 #include "engine/base/ref.h"
 #include "engine/input/key.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "gameplay/input/cat_movement.h"
 #include "gameplay/input/cat_swipe_control.h"
 

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/game_system.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/ui/layout.h"
 #include "gameplay/scene/gameplay_scene_manager.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "gameplay/lives/life_icon.h"
 #include "gameplay/scene/life_row.h"

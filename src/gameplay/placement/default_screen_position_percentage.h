@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "notes/tunables/screen_percentage_position.h"
 
 namespace purrlo::gameplay {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/label.h"
 
 namespace purrlo::gameplay {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "gameplay/world/backdrop_piece.h"
 #include "meta/themes/background_theme.h"
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "gameplay/world/backdrop_piece.h"
 #include "gameplay/world/background_objects.h"

@@ -7,7 +7,6 @@
 #include "core/records/currency_locations.h"
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 #include "meta/wallet/currency_type.h"

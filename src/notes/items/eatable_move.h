@@ -3,7 +3,7 @@
 #include "core/records/note_data.h"
 #include "core/states/game_state.h"
 #include "engine/base/event.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::notes {
 

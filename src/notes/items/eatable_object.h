@@ -12,7 +12,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/draw/sprite_view.h"
 #include "engine/physics/triggers.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "notes/items/falling_item.h"
 
 namespace purrlo::notes {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/draw/sprite_view.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::notes {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/draw/line_view.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::notes {
 

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "engine/base/enum_names.h"
-#include "engine/scene/hooks.h"
 #include "engine/scene/node.h"
 #include "meta/shop/shop_manager.h"
 #include "notes/items/long_candy.h"

@@ -4,7 +4,7 @@
 #include "engine/base/ref.h"
 #include "engine/draw/line_view.h"
 #include "engine/draw/sprite_view.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::notes {
 

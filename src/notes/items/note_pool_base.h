@@ -6,7 +6,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/object_pool.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::notes {
 

@@ -7,7 +7,6 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/physics/triggers.h"
-#include "engine/scene/hooks.h"
 #include "engine/scene/node.h"
 #include "notes/chart/helper_note_format.h"
 #include "notes/items/long_note.h"

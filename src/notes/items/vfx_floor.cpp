@@ -2,7 +2,6 @@
 
 #include "core/settings/setting_manager.h"
 #include "engine/base/random.h"
-#include "engine/scene/hooks.h"
 #include "engine/scene/node.h"
 #include "meta/shop/shop_screen_events.h"
 #include "notes/items/eatable_object.h"

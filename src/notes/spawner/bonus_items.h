@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
 namespace purrlo::notes {

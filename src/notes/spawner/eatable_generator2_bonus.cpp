@@ -5,7 +5,6 @@
 
 #include "core/game_system.h"
 #include "engine/physics/triggers.h"
-#include "engine/scene/hooks.h"
 #include "engine/scene/node.h"
 #include "notes/chart/helper_note_format.h"
 #include "notes/items/eatable_collection.h"

@@ -2,7 +2,7 @@
 
 #include "core/states/game_state.h"
 #include "engine/base/event.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::notes {
 

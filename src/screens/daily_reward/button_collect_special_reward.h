@@ -3,7 +3,7 @@
 #include "core/controls/button_extended.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::screens {
 

@@ -6,7 +6,7 @@
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
 #include "engine/particles/particles.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "services/localization/localized_format.h"
 

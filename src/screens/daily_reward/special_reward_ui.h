@@ -6,7 +6,7 @@
 #include "core/ui/color_state.h"
 #include "engine/base/ref.h"
 #include "engine/particles/particles.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "gameplay/cats/character_animation.h"
 #include "meta/shop/character_data.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/lifecycle/log_recorder.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/recycling_list.h"
 

@@ -4,7 +4,7 @@
 #include "core/ui/sprite_states.h"
 #include "engine/base/ref.h"
 #include "engine/motion/animator.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/image.h"
 
 namespace purrlo::screens {

@@ -5,7 +5,7 @@
 #include "core/states/game_state.h"
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/label.h"
 
 namespace purrlo::screens {

@@ -5,7 +5,7 @@
 #include "core/ui/animated_ui.h"
 #include "engine/base/ref.h"
 #include "engine/draw/canvas.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "screens/hud/score_text.h"
 
 namespace purrlo::screens {

@@ -4,7 +4,7 @@
 
 #include "core/states/game_state.h"
 #include "engine/base/geometry.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::screens {
 

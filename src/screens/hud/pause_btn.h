@@ -5,7 +5,7 @@
 #include "core/controls/button_extended.h"
 #include "core/states/game_state.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::screens {
 

@@ -7,7 +7,6 @@
 #include "core/states/game_state.h"
 #include "core/ui/sprite_states.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 

@@ -5,7 +5,7 @@
 #include "core/ui/animated_ui.h"
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/label.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "meta/shop/character_data.h"
 

@@ -7,7 +7,7 @@
 #include "core/ui/animated_text.h"
 #include "core/ui/animated_ui.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/window.h"
 #include "screens/songs/play_button.h"
 

@@ -4,7 +4,7 @@
 #include "core/popups/back_press_handler.h"
 #include "core/records/song_info.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/window.h"
 
 namespace purrlo::screens {

@@ -10,7 +10,7 @@
 #include "core/ui/progression_item.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

@@ -8,7 +8,7 @@
 #include "core/ui/animated_ui.h"
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "meta/shop/food_item_data.h"

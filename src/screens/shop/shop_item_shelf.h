@@ -2,7 +2,6 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/stack.h"
 

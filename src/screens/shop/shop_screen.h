@@ -9,7 +9,7 @@
 #include "core/ui/tab_button_manager.h"
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "meta/shop/character_data.h"
 #include "meta/shop/shop_screen_events.h"
 #include "screens/shop/shop_item_page.h"

@@ -6,7 +6,6 @@
 #include "core/controls/button_base.h"
 #include "core/records/shop_item_data.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "meta/shop/character_data.h"

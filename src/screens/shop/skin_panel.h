@@ -7,7 +7,7 @@
 #include "core/ui/animated_ui.h"
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/scroll_view.h"
 #include "gameplay/cats/cat_skin_setup.h"
 #include "meta/shop/character_data.h"

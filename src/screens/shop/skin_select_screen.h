@@ -5,7 +5,7 @@
 #include "core/popups/back_press_handler.h"
 #include "core/ui/animated_ui.h"
 #include "engine/base/event.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "screens/shop/skin_panel.h"
 
 namespace purrlo::screens {

@@ -5,7 +5,6 @@
 #include "core/records/song_info.h"
 #include "engine/base/color.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "services/localization/localized_text.h"

@@ -13,7 +13,7 @@
 #include "core/ui/item_base_view.h"
 #include "engine/base/per_run.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/recycling_list.h"
 #include "screens/hud/total_star_text.h"
 #include "screens/songs/play_button.h"

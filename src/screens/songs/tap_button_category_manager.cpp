@@ -6,7 +6,7 @@
 #include "catalogue/song_manager.h"
 #include "core/settings/setting_manager.h"
 #include "engine/base/enum_names.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/text/translations.h"
 #include "engine/ui/stack.h"
 #include "services/localization/localized_text.h"

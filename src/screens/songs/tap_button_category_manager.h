@@ -9,7 +9,7 @@
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
 #include "engine/draw/sprite.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/scroll_view.h"
 
 namespace purrlo::screens {

@@ -6,7 +6,7 @@
 #include "core/popups/text_face.h"
 #include "core/ui/color_state.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "services/survey/survey_data.h"
 

@@ -6,7 +6,7 @@
 #include "core/popups/back_press_handler.h"
 #include "core/ui/animated_ui.h"
 #include "engine/base/event.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "meta/themes/theme_screen_events.h"
 #include "screens/shop/shop_item_page.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/popups/back_press_handler.h"
 #include "core/ui/animated_ui.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::screens {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "meta/tower/tower_data.h"
 
 namespace purrlo::screens {

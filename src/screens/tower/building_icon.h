@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::screens {
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "meta/tower/tower_data.h"
 
 namespace purrlo::screens {

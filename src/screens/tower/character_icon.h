@@ -7,7 +7,7 @@
 #include "core/ui/color_state.h"
 #include "engine/base/ref.h"
 #include "engine/draw/sprite.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "meta/shop/character_data.h"

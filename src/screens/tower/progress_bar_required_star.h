@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/image.h"
 
 namespace purrlo::screens {

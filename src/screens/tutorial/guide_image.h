@@ -3,7 +3,7 @@
 #include "core/tutorial/tutorial_steps.h"
 #include "core/ui/animated_ui.h"
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace purrlo::screens {
 

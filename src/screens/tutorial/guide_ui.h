@@ -7,7 +7,7 @@
 #include "core/ui/animated_ui.h"
 #include "engine/base/ref.h"
 #include "engine/motion/animator.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "services/localization/localized_text.h"
 
 namespace purrlo::screens {

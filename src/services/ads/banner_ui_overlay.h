@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
 namespace purrlo::services {

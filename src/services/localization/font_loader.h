@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/text/font.h"
 
 namespace purrlo::services {

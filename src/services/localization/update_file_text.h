@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/ref.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
 namespace purrlo::services {

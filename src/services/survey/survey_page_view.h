@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/event.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "services/survey/survey_data.h"
 
 namespace purrlo::services {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/effects/effect_manager.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "support/matchers.h"
 #include "support/test_engine.h"

@@ -9,7 +9,7 @@
 #include "core/game_system.h"
 #include "core/records/note_data.h"
 #include "core/states/states_manager.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/device.h"
 #include "gameplay/eating/cat_body_logic_collision.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "falling_food.h"
 #include "notes/items/eatable_move.h"
 #include "notes/spawner/last_note_hit_signifier.h"

@@ -4,7 +4,7 @@
 
 #include "core/game_system.h"
 #include "engine/draw/canvas.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "screens/home/booster_layout.h"
 #include "screens/kit/button.h"

@@ -6,7 +6,7 @@
 #include "core/settings/setting_manager.h"
 #include "core/states/states_manager.h"
 #include "driver/play_setup.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/bonus/eatable_star.h"
 #include "gameplay/eating/cat_body_logic_collision.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "gameplay/lives/booster_extra_hearts.h"
 #include "gameplay/world/world_fixture.h"
 #include "notes/tunables/gameplay_scene_tester_setting.h"

@@ -4,7 +4,7 @@
 
 #include "catalogue/scores_manager.h"
 #include "engine/draw/canvas.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "screens/hud/total_star_layout.h"
 #include "support/test_engine.h"

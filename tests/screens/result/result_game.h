@@ -12,7 +12,7 @@
 #include "driver/play_setup.h"
 #include "engine/base/enum_names.h"
 #include "engine/draw/canvas.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"

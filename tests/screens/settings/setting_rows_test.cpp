@@ -9,7 +9,7 @@
 
 #include "core/settings/setting_manager.h"
 #include "engine/draw/canvas.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "screens/kit/dropdown.h"
 #include "screens/kit/slider.h"

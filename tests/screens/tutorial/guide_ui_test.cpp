@@ -9,7 +9,7 @@
 #include "driver/visible_nodes.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/translations.h"
 #include "gameplay/score/scores_manager.h"

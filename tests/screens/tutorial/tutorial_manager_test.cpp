@@ -8,7 +8,7 @@
 #include "core/ui/canvas_util.h"
 #include "driver/visible_nodes.h"
 #include "engine/draw/canvas.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/text/translations.h"
 #include "notes/song/song_player.h"
 #include "screens/tutorial/tutorial_layout.h"

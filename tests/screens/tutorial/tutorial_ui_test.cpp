@@ -8,7 +8,7 @@
 #include "core/ui/banner_state.h"
 #include "driver/visible_nodes.h"
 #include "engine/draw/canvas.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/translations.h"

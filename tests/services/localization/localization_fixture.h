@@ -7,7 +7,7 @@
 #include "core/popups/notice_popup.h"
 #include "core/popups/popup_manager.h"
 #include "engine/draw/canvas.h"
-#include "engine/scene/hooks.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/resources.h"
 #include "engine/ui/window.h"
