@@ -125,6 +125,13 @@ FloorData* TowerData::FindFloor(std::string_view id) {
   return nullptr;
 }
 
+FloorData* TowerData::FloorBefore(std::string_view id) {
+  for (std::size_t i = 1; i < floors.size(); ++i) {
+    if (floors[i].id == id) return &floors[i - 1];
+  }
+  return nullptr;
+}
+
 DecorationSlotData* TowerData::FindSlot(std::string_view id) {
   for (FloorData& floor : floors) {
     for (DecorationSlotData& slot : floor.decorationSlots) {

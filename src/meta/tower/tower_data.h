@@ -98,6 +98,8 @@ struct TowerData {
 
   // The first match, or null.
   FloorData* FindFloor(std::string_view id);
+  // The record before that floor's, a disabled one too; null for the first or an unknown id.
+  FloorData* FloorBefore(std::string_view id);
   DecorationSlotData* FindSlot(std::string_view id);
   CharacterSlotData* FindCharacterSlot(std::string_view id);
 

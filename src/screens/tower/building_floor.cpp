@@ -12,9 +12,8 @@
 #include "meta/shop/shop_manager.h"
 #include "meta/tower/building_manager.h"
 #include "meta/tower/tower_links.h"
+#include "screens/tower/building_host.h"
 #include "screens/tower/building_icon.h"
-#include "screens/tower/building_screen.h"
-#include "screens/tower/building_tower.h"
 #include "screens/tower/character_slot.h"
 #include "screens/tower/decoration_slot.h"
 #include "services/analytics/analytics_manager.h"
@@ -186,9 +185,7 @@ void BuildingFloor::UpdateLastStar(int stars) {
 void BuildingFloor::SetTextLockedMessage(bool isShow) {
   parts_.barProgress.GetNode().SetActive(true);
   Node& message = parts_.lockMessage.GetNode();
-  const BuildingTower* tower = BuildingTower::Instance();
-  const meta::FloorData* below =
-      tower != nullptr && id != kFirstFloorId ? tower->GetPreviousFloorData(id) : nullptr;
+  const meta::FloorData* below = id != kFirstFloorId ? towerDataAsset.FloorBefore(id) : nullptr;
   if (below == nullptr) {
     message.SetActive(false);
     return;
@@ -254,8 +251,8 @@ void BuildingFloor::OnClickUnlockRoom() {
 
 void BuildingFloor::FinishFloor() {
   BuildingManager::SetFinishFloor(id);
-  const BuildingTower* tower = BuildingTower::Instance();
-  BuildingFloor* next = tower != nullptr ? tower->GetNextFloorView(id) : nullptr;
+  const BuildingHost* host = BuildingHost::Instance();
+  BuildingFloor* next = host != nullptr ? host->GetNextFloorView(id) : nullptr;
   LogFloor(fmt::format("Building: FinishFloor, next floor={}", next != nullptr ? next->Id() : ""));
   if (next != nullptr) next->BecomeAvailable();
 }
@@ -278,13 +275,13 @@ void BuildingFloor::ClearNotificationReward() {
 
 void BuildingFloor::OnClickReward() {
   services::AnalyticsManager::LogBuildingRewardClick(data->title);
-  BuildingScreen* screen = BuildingScreen::Instance();
-  if (screen != nullptr) screen->HideAllPanels();
+  BuildingHost* host = BuildingHost::Instance();
+  if (host != nullptr) host->HideAllPanels();
   core::SoundManager::PlayClickSfx();
   if (BuildingManager* manager = BuildingManager::Instance()) {
     manager->FinishIntroduceBuildingReward();
   }
-  if (screen != nullptr) screen->ShowRewardDialog(*this);
+  if (host != nullptr) host->ShowRewardDialog(*this);
 }
 
 DecorationSlot* BuildingFloor::GetFirstDecorationSlot() const {

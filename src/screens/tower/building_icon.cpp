@@ -3,7 +3,7 @@
 #include "core/game_system.h"
 #include "core/sound/sound_manager.h"
 #include "engine/motion/tweening.h"
-#include "screens/tower/building_tower.h"
+#include "screens/tower/building_host.h"
 
 namespace purrlo::screens {
 
@@ -49,7 +49,7 @@ void BuildingIcon::OnSwingDone() {
 
 void BuildingIcon::Hide(Callback callback) {
   tween::Scale(GetNode(), 0, kHideSeconds).OnComplete([this, callback = std::move(callback)] {
-    if (const BuildingTower* tower = BuildingTower::Instance()) tower->HideAllHighLight();
+    if (const BuildingHost* host = BuildingHost::Instance()) host->HideAllHighLight();
     if (callback) callback();
     GetNode().SetActive(false);
   });

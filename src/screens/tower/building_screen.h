@@ -5,12 +5,12 @@
 
 #include "core/popups/back_press_handler.h"
 #include "core/records/song_info.h"
-#include "core/scene_instance.h"
 #include "core/tutorial/tutorial_steps.h"
 #include "core/ui/animated_ui.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/ref.h"
 #include "engine/ui/scroll_view.h"
+#include "screens/tower/building_host.h"
 #include "screens/tower/building_tower.h"
 #include "screens/tower/character_select_panel.h"
 #include "screens/tower/decoration_panel.h"
@@ -24,7 +24,7 @@ class BuildingSlot;
 // panel for a tapped slot or reward, counts up the stars of the floors that earned some since the
 // last visit, records a floor's completion, runs the first visit's introduction, and goes back to
 // the main scene.
-class BuildingScreen : public core::SceneInstance<BuildingScreen>, public core::IBackPressListener {
+class BuildingScreen : public BuildingHost, public core::IBackPressListener {
  public:
   using Callback = std::function<void()>;
 
@@ -53,15 +53,20 @@ class BuildingScreen : public core::SceneInstance<BuildingScreen>, public core::
 
   explicit BuildingScreen(Parts parts) : parts_(std::move(parts)) {}
 
-  void OnSlotClick(BuildingSlot& slot);
+  // Null before the building scene's screen is made, and after it is gone.
+  static BuildingScreen* Instance() {
+    return static_cast<BuildingScreen*>(BuildingHost::Instance());
+  }
+
+  void OnSlotClick(BuildingSlot& slot) override;
   void ShowDecorationPanel(DecorationSlot* slot);
   void ShowCharacterPanel(CharacterSlot* slot);
-  void ShowRewardDialog(BuildingFloor& floor);
-  void HideAllPanels();
+  void ShowRewardDialog(BuildingFloor& floor) override;
+  void HideAllPanels() override;
   void HideCharacterPanel();
-  void HideDecorationPanelWithoutCallback();
-  void SetInteractable(bool enabled);
-  bool CheckOnFinishRoom(meta::FloorData* data);
+  void HideDecorationPanelWithoutCallback() override;
+  void SetInteractable(bool enabled) override;
+  bool CheckOnFinishRoom(meta::FloorData* data) override;
   void FocusFloor(BuildingFloor& floor, Callback onComplete);
   void ShowTutorial(core::TutorialID id, BuildingFloor& floor);
   bool IsFinishTutorial(bool show);
@@ -76,6 +81,15 @@ class BuildingScreen : public core::SceneInstance<BuildingScreen>, public core::
   DecorationPanel& Decorations() const { return parts_.decorationPanel; }
   CharacterSelectPanel& Cats() const { return parts_.characterSelectPanel; }
   RewardPanel& Reward() const { return parts_.rewardPanel; }
+
+  meta::TowerData* GetTowerData() const override { return &parts_.tower.Data(); }
+  BuildingFloor* GetFloorViewById(const std::string& id) const override {
+    return parts_.tower.GetFloorViewById(id);
+  }
+  BuildingFloor* GetNextFloorView(const std::string& currentFloorId) const override {
+    return parts_.tower.GetNextFloorView(currentFloorId);
+  }
+  void HideAllHighLight() const override { parts_.tower.HideAllHighLight(); }
 
  private:
   void OnCreate() override;

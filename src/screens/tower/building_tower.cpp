@@ -7,11 +7,6 @@
 
 namespace purrlo::screens {
 
-meta::TowerData* BuildingTower::GetTowerData() {
-  BuildingTower* tower = Instance();
-  return tower != nullptr ? &tower->parts_.towerDataAsset : nullptr;
-}
-
 void BuildingTower::OnCreate() {
   Register();
 }
@@ -85,11 +80,7 @@ BuildingFloor* BuildingTower::GetNextFloorView(const std::string& currentFloorId
 }
 
 meta::FloorData* BuildingTower::GetPreviousFloorData(const std::string& currentFloorId) const {
-  std::vector<meta::FloorData>& records = parts_.towerDataAsset.floors;
-  for (std::size_t i = 1; i < records.size(); ++i) {
-    if (records[i].id == currentFloorId) return &records[i - 1];
-  }
-  return nullptr;
+  return parts_.towerDataAsset.FloorBefore(currentFloorId);
 }
 
 bool BuildingTower::IsPreviousFloorFinished(const BuildingFloor& floor) const {

@@ -45,7 +45,7 @@ class BuildingTower : public core::SceneInstance<BuildingTower> {
 
   explicit BuildingTower(Parts parts) : parts_(std::move(parts)) {}
 
-  static meta::TowerData* GetTowerData();
+  meta::TowerData& Data() const { return parts_.towerDataAsset; }
 
   void GenerateFloors();
   const std::vector<Ref<BuildingFloor>>& GetFloors() const { return floors; }

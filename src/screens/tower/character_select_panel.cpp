@@ -7,7 +7,6 @@
 #include "core/settings/setting_manager.h"
 #include "core/sound/sound_manager.h"
 #include "meta/shop/shop_manager.h"
-#include "screens/tower/building_screen.h"
 #include "screens/tower/building_tower.h"
 #include "screens/tower/character_slot.h"
 #include "screens/tower/focus_band.h"

@@ -3,8 +3,7 @@
 #include "core/sound/sound_manager.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/tower/building_manager.h"
-#include "screens/tower/building_screen.h"
-#include "screens/tower/building_tower.h"
+#include "screens/tower/building_host.h"
 #include "screens/tower/sprite_area.h"
 
 namespace purrlo::screens {
@@ -101,17 +100,17 @@ void CharacterSlot::DressCat() {
 }
 
 void CharacterSlot::CheckFinishedRoom() {
-  BuildingScreen* screen = BuildingScreen::Instance();
-  if (screen == nullptr || !screen->CheckOnFinishRoom(GetFloorData())) return;
+  BuildingHost* host = BuildingHost::Instance();
+  if (host == nullptr || !host->CheckOnFinishRoom(GetFloorData())) return;
   const meta::FloorData* home = BuildingManager::GetFloorData(characterData);
   if (home == nullptr) return;
-  if (BuildingFloor* floorView = screen->Tower().GetFloorViewById(home->id)) {
+  if (BuildingFloor* floorView = host->GetFloorViewById(home->id)) {
     onCharacterFinishRoom.Raise(*floorView);
   }
 }
 
 void CharacterSlot::OnCharacterSlotClick() {
-  if (const BuildingTower* tower = BuildingTower::Instance()) tower->HideAllHighLight();
+  if (const BuildingHost* host = BuildingHost::Instance()) host->HideAllHighLight();
   OnClick();
 }
 

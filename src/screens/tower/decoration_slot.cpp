@@ -3,10 +3,8 @@
 #include "core/sound/sound_manager.h"
 #include "engine/motion/tweening.h"
 #include "meta/tower/building_manager.h"
-#include "screens/tower/building_floor.h"
+#include "screens/tower/building_host.h"
 #include "screens/tower/building_icon.h"
-#include "screens/tower/building_screen.h"
-#include "screens/tower/building_tower.h"
 #include "screens/tower/sprite_area.h"
 
 namespace purrlo::screens {
@@ -83,9 +81,9 @@ void DecorationSlot::SetDecoration(meta::DecorationData& decoration) {
 }
 
 void DecorationSlot::Build() {
-  if (BuildingScreen* screen = BuildingScreen::Instance()) {
-    screen->HideDecorationPanelWithoutCallback();
-    screen->SetInteractable(false);
+  if (BuildingHost* host = BuildingHost::Instance()) {
+    host->HideDecorationPanelWithoutCallback();
+    host->SetInteractable(false);
   }
   ShowAnimation([this] {
     core::SoundManager::PlaySound(parts_.sfxUnlock);
@@ -97,14 +95,14 @@ void DecorationSlot::Build() {
 void DecorationSlot::OnBuilt() {
   OnBuildSuccessDecoration.Raise(id);
   InvokeOnBuildingSlotFirstUnlock(*this);
-  BuildingScreen* screen = BuildingScreen::Instance();
-  if (screen == nullptr) return;
+  BuildingHost* host = BuildingHost::Instance();
+  if (host == nullptr) return;
   const BuildingManager* manager = BuildingManager::Instance();
   const bool isIntroducingPlaces = manager != nullptr && manager->introduceCharacterSlot &&
                                    !manager->introduceCharacterSlot->IsFinished();
-  if (!isIntroducingPlaces) screen->SetInteractable(true);
-  if (!screen->CheckOnFinishRoom(GetFloorData())) return;
-  if (BuildingFloor* floorView = screen->Tower().GetFloorViewById(floorId)) {
+  if (!isIntroducingPlaces) host->SetInteractable(true);
+  if (!host->CheckOnFinishRoom(GetFloorData())) return;
+  if (BuildingFloor* floorView = host->GetFloorViewById(floorId)) {
     OnDecorationFinishRoom.Raise(*floorView);
   }
 }
