@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <png.h>
 
+#include <algorithm>
+
 #include "engine/system/resources.h"
 
 namespace purrlo::engine {
@@ -28,6 +30,28 @@ Pixels Pixels::ReadPng(const std::filesystem::path& file) {
   }
   for (Pixel& pixel : pixels.data) Premultiply(pixel);
   return pixels;
+}
+
+Pixels Pixels::Halved() const {
+  Pixels half(std::max(width / 2, 1), std::max(height / 2, 1));
+  for (int y = 0; y < half.height; ++y) {
+    const int top = std::min(2 * y, height - 1);
+    const int bottom = std::min(2 * y + 1, height - 1);
+    for (int x = 0; x < half.width; ++x) {
+      const int left = std::min(2 * x, width - 1);
+      const int right = std::min(2 * x + 1, width - 1);
+      const Pixel& a = At(left, top);
+      const Pixel& b = At(right, top);
+      const Pixel& c = At(left, bottom);
+      const Pixel& d = At(right, bottom);
+      const auto mean = [](int p, int q, int r, int s) {
+        return static_cast<std::uint8_t>((p + q + r + s + 2) / 4);
+      };
+      half.At(x, y) = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
+                       mean(a.a, b.a, c.a, d.a)};
+    }
+  }
+  return half;
 }
 
 void Pixels::WritePng(const std::filesystem::path& file) const {

@@ -32,6 +32,11 @@ struct Pixels {
   // For opaque pictures. Throws std::runtime_error.
   void WritePng(const std::filesystem::path& file) const;
 
+  // Half as wide and half as tall, each pixel the mean of the four that it stands for, as a
+  // graphics device makes the smaller levels of a texture: an odd last row or column is left out,
+  // and no side falls below one pixel.
+  Pixels Halved() const;
+
   Pixel& At(int x, int y) { return data[y * width + x]; }
   const Pixel& At(int x, int y) const { return data[y * width + x]; }
 };

@@ -47,14 +47,36 @@ Function* GlFunction(const char* name) {
   return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+// The smaller levels of a picture that is drawn shrunk, made where the picture is read, side by
+// side with the others: the graphics device would make them one texture at a time, and a software
+// device first compiles its code for it, which takes longer than the rest of the first frame.
+std::vector<Pixels> SmallerLevels(const Texture& texture, const Pixels& full) {
+  std::vector<Pixels> levels;
+  if (!texture.NeedsMipmaps()) return levels;
+  levels.reserve(kDeepestMipmap);
+  const Pixels* larger = &full;
+  while (static_cast<int>(levels.size()) < kDeepestMipmap &&
+         (larger->width > 1 || larger->height > 1)) {
+    larger = &levels.emplace_back(larger->Halved());
+  }
+  return levels;
+}
+
 // SDL's renderer knows nothing of mipmaps, so this reaches past it.
-void GenerateMipmaps(SDL_Texture* texture) {
-  auto* generate = GlFunction<void(GLenum)>("glGenerateMipmap");
+void SendSmallerLevels(SDL_Texture* texture, const std::vector<Pixels>& levels) {
+  auto* send = GlFunction<decltype(glTexImage2D)>("glTexImage2D");
   auto* setInt = GlFunction<decltype(glTexParameteri)>("glTexParameteri");
   auto* setFloat = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
-  if (generate == nullptr || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-  setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
-  generate(GL_TEXTURE_2D);
+  auto* setStore = GlFunction<decltype(glPixelStorei)>("glPixelStorei");
+  if (levels.empty() || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+  // SDL leaves the row length of the last picture that it sent.
+  setStore(GL_UNPACK_ROW_LENGTH, 0);
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const Pixels& level = levels[i];
+    send(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+         GL_UNSIGNED_BYTE, level.data.data());
+  }
+  setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
   setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
   SDL_GL_UnbindTexture(texture);
@@ -170,15 +192,22 @@ void Renderer::UploadAll(const DrawList& list) {
   for (const Ref<const Texture>& texture : preloads) add(texture.Get());
   for (const DrawList::Batch& batch : list.Batches()) add(batch.texture.Get());
 
-  std::vector<std::future<std::shared_ptr<const Pixels>>> fetches;
+  std::vector<std::future<Levels>> fetches;
   fetches.reserve(due.size());
   for (const Texture* texture : due) {
-    fetches.push_back(std::async(std::launch::async, [texture] { return texture->FetchPixels(); }));
+    fetches.push_back(std::async(std::launch::async, [texture] { return Fetch(*texture); }));
   }
-  for (std::size_t i = 0; i < due.size(); ++i) Send(*due[i], *fetches[i].get());
+  for (std::size_t i = 0; i < due.size(); ++i) Send(*due[i], fetches[i].get());
 }
 
-void Renderer::Send(const Texture& texture, const Pixels& pixels) {
+Renderer::Levels Renderer::Fetch(const Texture& texture) {
+  Levels levels{.full = texture.FetchPixels()};
+  levels.smaller = SmallerLevels(texture, *levels.full);
+  return levels;
+}
+
+void Renderer::Send(const Texture& texture, const Levels& levels) {
+  const Pixels& pixels = *levels.full;
   Upload& upload = uploads_[&texture];
   upload = {texture, texture.Version()};
   upload.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
@@ -186,11 +215,11 @@ void Renderer::Send(const Texture& texture, const Pixels& pixels) {
   if (!upload.texture) Fail("cannot make a texture");
   SDL_UpdateTexture(upload.texture.get(), nullptr, pixels.data.data(), pixels.width * 4);
   SDL_SetTextureBlendMode(upload.texture.get(), PremultipliedBlend());
-  if (texture.NeedsMipmaps()) GenerateMipmaps(upload.texture.get());
+  SendSmallerLevels(upload.texture.get(), levels.smaller);
 }
 
 SDL_Texture* Renderer::Uploaded(const Texture& texture) {
-  if (!IsUploaded(texture)) Send(texture, *texture.FetchPixels());
+  if (!IsUploaded(texture)) Send(texture, Fetch(texture));
   return uploads_.at(&texture).texture.get();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/draw/draw_list.h"
 #include "engine/platform/sdl_owned.h"
@@ -41,13 +43,20 @@ class Renderer {
     SdlOwned<SDL_Texture> texture;
   };
 
+  // A texture's picture and, for one drawn shrunk, its smaller levels.
+  struct Levels {
+    std::shared_ptr<const Pixels> full;
+    std::vector<Pixels> smaller;
+  };
+
   Renderer(const char* drivers, const std::string& title, Vec2 size, bool isShown);
 
   bool IsUploaded(const Texture& texture) const;
   // Reads the pixels of every texture that this frame needs anew side by side, as decoding a sheet
   // takes far longer than handing it to the graphics device.
   void UploadAll(const DrawList& list);
-  void Send(const Texture& texture, const Pixels& pixels);
+  static Levels Fetch(const Texture& texture);
+  void Send(const Texture& texture, const Levels& levels);
   SDL_Texture* Uploaded(const Texture& texture);
 
   Video video_;

@@ -131,7 +131,7 @@ class Node final : public Tracked, public RectHolder {
  public:
   // Makes the root of a tree. Every other node comes from AddChild.
   explicit Node(std::string name, Node* parent = nullptr);
-  ~Node();
+  ~Node() override;
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }

@@ -65,6 +65,15 @@ TEST_F(Drawing, LayerThenOrderThenTreeDecideWhatIsOnTop) {
   EXPECT_EQ(engine.LastFrame().Batches().size(), 2u);
 }
 
+TEST_F(Drawing, APictureDrawnSmallIsDrawnFromItsSmallerLevels) {
+  AddDisc(root, {0, 0}, kRed).GetNode().SetScale(0.25f);
+
+  Shoot();
+
+  EXPECT_THAT(At(0, 0), LooksLike(kRed));
+  EXPECT_THAT(At(20, 0), LooksLike(kNothing));
+}
+
 TEST_F(Drawing, TheCameraMovesAndZoomsTheWorld) {
   auto& camera = root.AddChild("Camera").Add<Camera>();
   camera.GetNode().SetPosition({100, 100});
