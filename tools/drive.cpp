@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "driver/commands.h"
+#include "driver/withheld_videos.h"
 #include "engine/base/log.h"
 #include "engine/desktop/quit_signals.h"
 
@@ -13,7 +14,10 @@ int main(int argc, char** argv) {
   app::CommandLine commandLine("purrlo-drive",
                                "The game with no window. It reads one command a line, and answers "
                                "each with a line of JSON: see docs/driver.md.");
-  driver::SimulationSetup setup{.launch = app::LaunchGame};
+  driver::SimulationSetup setup{.launch = [] {
+    app::LaunchGame();
+    driver::WithheldVideos::Use();
+  }};
   CLI::App& parser = commandLine.Parser();
   parser.get_option("--data")->required();
   parser.add_option("--fps", setup.framesPerSecond, "Frames a second (60)")

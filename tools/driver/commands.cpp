@@ -14,6 +14,7 @@
 #include "driver/play_stats.h"
 #include "driver/preference_json.h"
 #include "driver/visible_nodes.h"
+#include "driver/withheld_videos.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/json.h"
 #include "engine/desktop/file_picker.h"
@@ -104,6 +105,13 @@ void SwitchAutoPlayer(Call& call) {
   if (!call.arguments.Switch()) return;
   player = std::make_unique<AutoPlayer>(call.game);
   call.game.SetBeforeFrame([](double seconds) { player->BeforeFrame(seconds); });
+}
+
+void SwitchVideos(Call& call) {
+  call.game.Launch();
+  WithheldVideos* videos = WithheldVideos::InUse();
+  if (videos == nullptr) throw Refusal("this game's videos cannot be withheld");
+  videos->SetWithheld(!call.arguments.Switch());
 }
 
 void ReportUi(Call& call) {
@@ -224,6 +232,7 @@ constexpr Command kCommands[] = {
     {"type", [](Call& call) { call.game.Type(call.arguments.Rest()); }},
     {"focus", [](Call& call) { call.game.SetFocus(call.arguments.Switch()); }},
     {"auto", SwitchAutoPlayer},
+    {"videos", SwitchVideos},
     {"replug", [](Call& call) { call.game.ChangeAudioDevice(); }},
     {"pick", Pick},
     {"link", SendLink},
