@@ -33,8 +33,10 @@ class ChartFolder {
     fs::create_directories(path);
     for (int i = 0; i < charts; ++i) {
       const std::string name = "chart" + std::to_string(i);
-      std::ofstream{path / (name + ".mid")};
-      if (i % kChartsPerSound == 0) std::ofstream{path / (name + ".mp3")};
+      const std::ofstream chart(path / (name + ".mid"));
+      if (i % kChartsPerSound == 0) {
+        const std::ofstream sound(path / (name + ".mp3"));
+      }
     }
   }
   ~ChartFolder() {

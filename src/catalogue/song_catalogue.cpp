@@ -19,7 +19,6 @@ namespace purrlo::catalogue {
 namespace {
 
 using core::GameSystem;
-using core::LogLevel;
 using core::NotificationCount;
 using core::NotificationType;
 using services::RemoteConfig;

@@ -20,7 +20,6 @@ using meta::BackgroundTheme;
 using meta::ShopManager;
 using meta::ThemeManager;
 using testing::ElementsAreArray;
-using testing::IsEmpty;
 
 // What a first song pays: about 100 notes at 3 points, and the long notes' steps on top.
 constexpr int kFirstSongCoins = 350;

@@ -1,4 +1,5 @@
 #include <cctype>
+#include <cmath>
 #include <set>
 
 #include "assets/art_test.h"
@@ -72,8 +73,11 @@ float Difference(const Sprite& a, const Sprite& b) {
   const Box both = first.Bounds().Union(second.Bounds());
   int drawn = 0;
   int different = 0;
-  for (float y = both.min.y; y < both.max.y; y += kProbeSpacing) {
-    for (float x = both.min.x; x < both.max.x; x += kProbeSpacing) {
+  const Vec2 span = both.Size() / kProbeSpacing;
+  for (int row = 0; row < std::ceil(span.y); ++row) {
+    for (int column = 0; column < std::ceil(span.x); ++column) {
+      const float x = both.min.x + column * kProbeSpacing;
+      const float y = both.min.y + row * kProbeSpacing;
       const Ink inFirst = first.At({x, y});
       const Ink inSecond = second.At({x, y});
       drawn += inFirst != Ink::None || inSecond != Ink::None;

@@ -57,7 +57,8 @@ void Simulation::RestartAfterCrash() {
     ~EndsTheRun() { engine.reset(); }
   };
   try {
-    const EndsTheRun ending{engine_};
+    // Only its end matters, which comes as the exception leaves.
+    const EndsTheRun ending{engine_};  // NOLINT(clang-analyzer-deadcode.DeadStores)
     throw Crash{};
   } catch (const Crash&) {
   }

@@ -53,8 +53,8 @@ void OfferSong(const std::string& id, const std::string& name, bool isLocked) {
 }
 
 template <typename Screen>
-Page ScreenPage(std::string name, std::string language, const char* mood, Screen& (*build)(Node&),
-                std::function<void()> before = {}) {
+Page ScreenPage(std::string name, const std::string& language, const char* mood,
+                Screen& (*build)(Node&), const std::function<void()>& before = {}) {
   return {std::move(name), [=](Node& root) {
             Translations::SetLanguage(language);
             meta::ShopManager::Initialize();

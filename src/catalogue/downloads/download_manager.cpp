@@ -118,7 +118,7 @@ std::string DownloadManager::GetFullPathOnPlatform(const std::string& combinedPa
   return isPhone ? SongFolder::ToUrl(combinedPath) : combinedPath;
 }
 
-void DownloadManager::Fetch(std::string url, fs::path filePath, OnProgress onProgress,
+void DownloadManager::Fetch(const std::string& url, const fs::path& filePath, OnProgress onProgress,
                             std::function<void(bool, std::string)> onDone) {
   GameSystem::Log("download start:" + url, LogLevel::Debug);
   CheckFolderExists(filePath.parent_path());
@@ -138,8 +138,8 @@ void DownloadManager::Fetch(std::string url, fs::path filePath, OnProgress onPro
                         }});
 }
 
-void DownloadManager::DownloadAudio(std::string url, fs::path filePath, std::string requestId,
-                                    OnClip onComplete) {
+void DownloadManager::DownloadAudio(const std::string& url, const fs::path& filePath,
+                                    const std::string& requestId, OnClip onComplete) {
   if (IsOffline()) {
     if (onComplete) onComplete({});
     OnFileDownloadComplete.Raise(requestId, false);
@@ -156,8 +156,7 @@ void DownloadManager::DownloadAudio(std::string url, fs::path filePath, std::str
   }
   OnDownloadStart.Raise(requestId);
   Fetch(
-      std::move(url), filePath,
-      [requestId](float progress) { OnDownloadProgress.Raise(requestId, progress); },
+      url, filePath, [requestId](float progress) { OnDownloadProgress.Raise(requestId, progress); },
       [filePath, finish](bool succeeded, std::string body) {
         if (!succeeded) return finish({});
         AudioClip clip = AudioClip::FromBytes(filePath.stem().string(), std::move(body));
@@ -173,15 +172,15 @@ void DownloadManager::DownloadAudio(std::string url, fs::path filePath, std::str
       });
 }
 
-void DownloadManager::DownloadFile(std::string url, fs::path filePath, OnProgress onProgress,
-                                   OnSuccess onComplete) {
+void DownloadManager::DownloadFile(const std::string& url, const fs::path& filePath,
+                                   OnProgress onProgress, OnSuccess onComplete) {
   if (!onComplete) onComplete = [](bool) {};
   if (IsOffline()) return onComplete(false);
   if (!SongFolder::Holds(filePath)) {
     LogRefused(filePath);
     return onComplete(false);
   }
-  Fetch(std::move(url), filePath, std::move(onProgress),
+  Fetch(url, filePath, std::move(onProgress),
         [filePath, onComplete = std::move(onComplete)](bool succeeded, const std::string&) {
           if (succeeded) {
             GameSystem::Log("Download successful. Write to " + filePath.string(), LogLevel::Debug);

@@ -63,11 +63,11 @@ class DownloadManager : public Component {
   static std::string GetFullPathOnPlatform(const std::string& combinedPath);
 
   // `onComplete` may be empty.
-  static void DownloadAudio(std::string url, std::filesystem::path filePath, std::string requestId,
-                            OnClip onComplete);
+  static void DownloadAudio(const std::string& url, const std::filesystem::path& filePath,
+                            const std::string& requestId, OnClip onComplete);
   // Any file as bytes, for the charts. Both callbacks may be empty.
-  static void DownloadFile(std::string url, std::filesystem::path filePath, OnProgress onProgress,
-                           OnSuccess onComplete);
+  static void DownloadFile(const std::string& url, const std::filesystem::path& filePath,
+                           OnProgress onProgress, OnSuccess onComplete);
   // A local file, by path or "file://" address, for the caller to run. The clip is empty when the
   // file is no sound.
   static Routine LoadAudio(std::string path, OnClip onComplete);
@@ -75,7 +75,8 @@ class DownloadManager : public Component {
  private:
   void OnCreate() override;
 
-  static void Fetch(std::string url, std::filesystem::path filePath, OnProgress onProgress,
+  static void Fetch(const std::string& url, const std::filesystem::path& filePath,
+                    OnProgress onProgress,
                     std::function<void(bool succeeded, std::string body)> onDone);
 };
 

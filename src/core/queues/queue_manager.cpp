@@ -47,7 +47,7 @@ void Finish(bool isHome, const QueueAction& finished) {
 
 }  // namespace
 
-void QueueManager::Add(bool isHome, std::shared_ptr<QueueAction> action, bool autoStart) {
+void QueueManager::Add(bool isHome, const std::shared_ptr<QueueAction>& action, bool autoStart) {
   GameSystem::Log("Add Action to Queue:" + action->Name(), LogLevel::Debug);
   Queue& queue = QueueOf(isHome);
   queue.push_back(action);
@@ -59,12 +59,13 @@ void QueueManager::Add(bool isHome, std::shared_ptr<QueueAction> action, bool au
   }
 }
 
-void QueueManager::AddActionToQueue(std::shared_ptr<QueueAction> action, bool autoStart) {
-  Add(true, std::move(action), autoStart);
+void QueueManager::AddActionToQueue(const std::shared_ptr<QueueAction>& action, bool autoStart) {
+  Add(true, action, autoStart);
 }
 
-void QueueManager::AddActionToBuildingQueue(std::shared_ptr<QueueAction> action, bool autoStart) {
-  Add(false, std::move(action), autoStart);
+void QueueManager::AddActionToBuildingQueue(const std::shared_ptr<QueueAction>& action,
+                                            bool autoStart) {
+  Add(false, action, autoStart);
 }
 
 std::size_t QueueManager::HomeQueueLength() {

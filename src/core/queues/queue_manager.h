@@ -11,15 +11,15 @@ namespace purrlo::core {
 class QueueManager {
  public:
   // With `autoStart`, a step that finds its queue empty starts at once, inside this call.
-  static void AddActionToQueue(std::shared_ptr<QueueAction> action, bool autoStart);
-  static void AddActionToBuildingQueue(std::shared_ptr<QueueAction> action, bool autoStart);
+  static void AddActionToQueue(const std::shared_ptr<QueueAction>& action, bool autoStart);
+  static void AddActionToBuildingQueue(const std::shared_ptr<QueueAction>& action, bool autoStart);
   static std::size_t HomeQueueLength();
   static std::size_t BuildingQueueLength();
   // Drops the tower's steps unstarted and unfinished, as the tower's scene goes.
   static void ClearBuildingQueue();
 
  private:
-  static void Add(bool isHome, std::shared_ptr<QueueAction> action, bool autoStart);
+  static void Add(bool isHome, const std::shared_ptr<QueueAction>& action, bool autoStart);
 };
 
 }  // namespace purrlo::core

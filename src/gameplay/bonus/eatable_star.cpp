@@ -19,11 +19,11 @@ void EatableStar::GetNoteSprite(core::CatIndex) {
 
 // The bite of a short note, with the star added before the star leaves play, and the star let go
 // of once: a second release would tell the spawner of a note that it has already forgotten.
-void EatableStar::OnCollidingWithCat(SpriteView& catMouth) {
+void EatableStar::OnCollidingWithCat(SpriteView& /*catMouth*/) {
   if (isEaten) return;
   isEaten = true;
   GameSystem::Log("Eatable star eaten ", LogLevel::Debug);
-  EatableObject::OnCollidingWithCat(catMouth);
+  ScoreBite();
   TestSync();
   if (foodCollider != nullptr) foodCollider->SetEnabled(false);
   if (GetNode().Get<notes::LastNoteHitSignifier>() != nullptr) CheckForEndSong();

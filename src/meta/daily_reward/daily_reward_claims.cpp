@@ -49,7 +49,7 @@ void DeleteSetting(SettingName name) {
 
 }  // namespace
 
-void DailyRewardManager::OnClaimCoinClicked(UICallback callback) {
+void DailyRewardManager::OnClaimCoinClicked(const UICallback& callback) {
   const std::optional<int> slot = OpenSlot();
   if (!slot || *slot == kSpecialSlot) {
     core::GameSystem::Log("There is nothing to claim", core::LogLevel::Error);
@@ -63,7 +63,7 @@ void DailyRewardManager::OnClaimCoinClicked(UICallback callback) {
   if (callback) callback();
 }
 
-void DailyRewardManager::OnAdsBtnClicked(VideoCallback callback, UICallback onVideoStart,
+void DailyRewardManager::OnAdsBtnClicked(const VideoCallback& callback, UICallback onVideoStart,
                                          UICallback onVideoClose) {
   const std::optional<int> asked = OpenSlot();
   if (!asked || *asked == kSpecialSlot) {
@@ -92,7 +92,7 @@ void DailyRewardManager::OnAdsBtnClicked(VideoCallback callback, UICallback onVi
       kVideoWaitSeconds, std::move(onVideoStart), std::move(onVideoClose));
 }
 
-void DailyRewardManager::OnClaimSpecialRewardBtnClicked(SpecialCallback callback) {
+void DailyRewardManager::OnClaimSpecialRewardBtnClicked(const SpecialCallback& callback) {
   if (OpenSlot() != kSpecialSlot) return;
   UpdateDayProgress();
   SetDailyRewardStatus(kSpecialSlot, true);

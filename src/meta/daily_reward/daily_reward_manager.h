@@ -64,10 +64,10 @@ class DailyRewardManager : public core::SingleInstance<DailyRewardManager>,
   static void UpdateProgressCharacter();
 
   // The three claims. Each does nothing unless its day is open.
-  void OnClaimCoinClicked(UICallback callback = {});
-  void OnAdsBtnClicked(VideoCallback callback, UICallback onVideoStart = {},
+  void OnClaimCoinClicked(const UICallback& callback = {});
+  void OnAdsBtnClicked(const VideoCallback& callback, UICallback onVideoStart = {},
                        UICallback onVideoClose = {});
-  void OnClaimSpecialRewardBtnClicked(SpecialCallback callback = {});
+  void OnClaimSpecialRewardBtnClicked(const SpecialCallback& callback = {});
   void OnCoinClaim() { OnCoinRewardClaimEvent.Raise(); }
 
   // Evaluates the schedule, at home only.

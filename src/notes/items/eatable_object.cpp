@@ -106,6 +106,10 @@ void EatableObject::SetupTheme() {
 }
 
 void EatableObject::OnCollidingWithCat(SpriteView&) {
+  ScoreBite();
+}
+
+void EatableObject::ScoreBite() {
   OnScoreAdded.Raise(noteScore);
   tween::After(ThisLife(), delayUntilHitEffect, [this] { DelayedHitEffect(); });
 }

@@ -68,6 +68,8 @@ class EatableObject : public Component, public FallingItem {
   void SetupTheme();
   // `catMouth` is the sprite of the eating cat's mouth.
   virtual void OnCollidingWithCat(SpriteView& catMouth);
+  // What every bite does: the score, and the hit effect a moment later.
+  void ScoreBite();
   virtual void OnStayCollidingWithCat() {}
   virtual void OnCollidingWithFLoor();
   virtual void TryRelease();

@@ -2,7 +2,6 @@
 
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
-#include "engine/draw/line_view.h"
 #include "engine/draw/sprite_view.h"
 #include "engine/scene/node.h"
 
@@ -20,15 +19,12 @@ enum class LayerMode { Layers, OneTail, None };
 class LongNoteMidLayer : public Component {
  public:
   struct Parts {
+    // None for a line tail, which draws itself.
     SpriteView* spriteRenderer = nullptr;
-    // The line of a line tail, which has no sprite of its own.
-    LineView* lineRenderer = nullptr;
   };
 
   explicit LongNoteMidLayer(Parts parts)
-      : spriteRenderer(parts.spriteRenderer),
-        _lineRenderer(parts.lineRenderer),
-        useSpriteRenderer(parts.spriteRenderer != nullptr) {}
+      : spriteRenderer(parts.spriteRenderer), useSpriteRenderer(parts.spriteRenderer != nullptr) {}
 
   void UpdateUI();
   void OnHitCatOneTailLayerMaskSprite();
@@ -55,7 +51,6 @@ class LongNoteMidLayer : public Component {
   bool isLogic = true;
   LayerMode layer = LayerMode::Layers;
   SpriteView* spriteRenderer;
-  LineView* _lineRenderer;
   bool useSpriteRenderer;
   Ref<NotePoolBase<LongNoteMidLayer>> pool;
   // Renewed when the piece goes back to its pool, which ends its subscription to a note.

@@ -59,7 +59,8 @@ Node& BuildCandyLine(Node& note) {
                                        .textureLengthScale = look.textureLengthScale,
                                        .start = &start,
                                        .end = &end});
-  node.Add<LongNoteMidLayer>(LongNoteMidLayer::Parts{.lineRenderer = &line});
+  // A line tail draws itself: the piece only carries its role.
+  node.Add<LongNoteMidLayer>(LongNoteMidLayer::Parts{});
   return node;
 }
 

@@ -111,7 +111,7 @@ void SongPlayer::OnFrame() {
 
 // Loading.
 
-void SongPlayer::LoadSongForPlaying(const core::SongInfo& songInfo, OnLoaded onComplete,
+void SongPlayer::LoadSongForPlaying(const core::SongInfo& songInfo, const OnLoaded& onComplete,
                                     bool forceLoad) {
   Warning(fmt::format("Loading song audio of {} force load = {}", songInfo.id, forceLoad));
   audioSource.Seek(0);

@@ -59,7 +59,8 @@ class SongPlayer : public core::SceneInstance<SongPlayer> {
   // Loads the song's sound and leaves it paused at 0; reports false when there is no sound. The
   // song already loaded is only sent back to 0, unless `forceLoad`. The catalogue downloads a
   // missing sound before it asks, and plays the previews itself.
-  void LoadSongForPlaying(const core::SongInfo& songInfo, OnLoaded onComplete, bool forceLoad);
+  void LoadSongForPlaying(const core::SongInfo& songInfo, const OnLoaded& onComplete,
+                          bool forceLoad);
 
   // The song clock: where the sound is, in seconds.
   float GetSongTime() const;

@@ -21,7 +21,6 @@ namespace purrlo::notes {
 namespace {
 
 using core::GameSystem;
-using core::LogLevel;
 
 void JumpTo(Node& node, Vec2 worldPosition) {
   node.SetWorldPosition(worldPosition);

@@ -53,7 +53,7 @@ SettingsView BuildList(Node& views) {
 Node& AddButtonCard(Node& content, std::string name, int buttons, const char* titleKey = nullptr) {
   const kit::ButtonCard card =
       kit::AddButtonCard(content, std::move(name), buttons, titleKey != nullptr);
-  if (card.title != nullptr) kit::AddText(*card.title, titleKey, kit::SoftOnPaper(kit::kBodyText));
+  if (titleKey != nullptr) kit::AddText(*card.title, titleKey, kit::SoftOnPaper(kit::kBodyText));
   return card.grid;
 }
 

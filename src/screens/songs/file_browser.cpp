@@ -51,7 +51,8 @@ FileBrowser::FileBrowser(Parts parts)
 }
 
 // Each cell is made once, and from then on only given other rows.
-RecyclingList::Source FileBrowser::ListSource(Ref<FileBrowser> self, ItemTemplate itemTemplate) {
+RecyclingList::Source FileBrowser::ListSource(Ref<FileBrowser> self,
+                                              const ItemTemplate& itemTemplate) {
   const auto build = [self, itemTemplate](Node& parent, int /*kind*/) -> Node& {
     ItemFileView& cell = itemTemplate(parent);
     cell.onItemSelected = [self](const ItemFileData& item) {

@@ -78,7 +78,7 @@ class FileBrowser : public core::SceneInstance<FileBrowser>, public core::IBackP
   void OnActivate() override;
   void OnStart() override;
 
-  static RecyclingList::Source ListSource(Ref<FileBrowser> self, ItemTemplate itemTemplate);
+  static RecyclingList::Source ListSource(Ref<FileBrowser> self, const ItemTemplate& itemTemplate);
   void OnFocusRegained();
   void OnButtonClicked(core::ButtonID id);
   void InitData();

@@ -28,7 +28,7 @@ void CharacterIcon::SetData(meta::CharacterData& cat) {
 
 // The developers' setting that unlocks everything counts too.
 bool CharacterIcon::IsOwned() const {
-  return ShopManager::IsItemUnlocked(*data, false);
+  return data != nullptr && ShopManager::IsItemUnlocked(*data, false);
 }
 
 void CharacterIcon::SetFloorNumber(int floor) {

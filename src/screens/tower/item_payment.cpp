@@ -25,8 +25,9 @@ void AskForVideo(const core::ShopItemData& item, ItemPayment payment) {
   }
   services::AdsManager::SetRewardItemId(item.id);
   const bool countsVideos = item.unlockType == ItemUnlockType::Ads && current + 1 < item.price;
+  const services::RewardType reward = payment.reward;
   services::AdsManager::ShowRewardVideo(
-      payment.reward, item.id,
+      reward, item.id,
       [&item, current, countsVideos, payment = std::move(payment)](bool isSuccess) {
         if (!isSuccess) return;
         if (!countsVideos) {

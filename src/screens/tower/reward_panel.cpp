@@ -130,11 +130,9 @@ void RewardPanel::SetReward() {
                                               false);
   }
   // A room that the catalogue does not know cannot be given.
-  if (!theme) {
-    RewardLocked();
-  } else if (ThemeManager::IsThemeUnlocked(*theme)) {
+  if (theme && ThemeManager::IsThemeUnlocked(*theme)) {
     RewardClaimed();
-  } else if (isUnlockAllCat && isUnlockAllDecor) {
+  } else if (theme && isUnlockAllCat && isUnlockAllDecor) {
     RewardAvailable();
   } else {
     RewardLocked();

@@ -83,7 +83,7 @@ void FontLoader::Finish(const std::shared_ptr<Handle>& handle,
   }
   LogLocalization(" Downloading Font " + handle->source.address + " completed SUCCESS",
                   LogLevel::Warning);
-  handle->onEnded({.font = std::move(font), .timedOut = handle->isTimedOut});
+  handle->onEnded({.font = font, .timedOut = handle->isTimedOut});
 }
 
 void FontLoader::Fail(const std::shared_ptr<Handle>& handle, bool timedOut) {

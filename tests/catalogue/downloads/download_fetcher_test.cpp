@@ -32,7 +32,7 @@ TEST(DownloadFetcher, BringsAChartAndASoundAndSaysWhenItCannot) {
 
   std::vector<std::string> heard;
   catalogue::DownloadFetcher fetcher;
-  const auto note = [&heard](std::string what) {
+  const auto note = [&heard](const std::string& what) {
     return
         [&heard, what](bool stored) { heard.push_back(what + (stored ? " stored" : " failed")); };
   };

@@ -13,7 +13,6 @@ namespace purrlo::test {
 namespace {
 
 using core::CatIndex;
-using core::GameState;
 using gameplay::CatBodyLogicCollision;
 using notes::LastNoteHitSignifier;
 

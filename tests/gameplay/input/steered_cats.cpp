@@ -26,7 +26,9 @@ SteeredCats::SteeredCats(Vec2 screen) : engine({.device = {.screenSize = screen}
   states = &managers.Add<core::StatesManager>();
   Spawn([this](Node& scene) { Build(scene); }, Scenes::Current());
 
-  const auto hear = [this](std::string what) { return [this, what] { heard_.push_back(what); }; };
+  const auto hear = [this](const std::string& what) {
+    return [this, what] { heard_.push_back(what); };
+  };
   CatSwipeControl::OnPointerLeftDown.Listen(listening_, hear("left down"));
   CatSwipeControl::OnPointerLeftUp.Listen(listening_, hear("left up"));
   CatSwipeControl::OnPointerRightDown.Listen(listening_, hear("right down"));

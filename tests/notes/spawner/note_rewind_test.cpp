@@ -21,8 +21,9 @@ class NoteRewind : public SpawnerPlay, public testing::Test {
   // Notes every quarter of a second, by turns for the left cat and the right one.
   static driver::ChartWriter Steady(double fromSeconds, double toSeconds) {
     driver::ChartWriter chart;
-    for (double at = fromSeconds; at <= toSeconds; at += 0.25) {
-      const int tick = static_cast<int>(at * kTicksPerSecond);
+    const int quarters = static_cast<int>((toSeconds - fromSeconds) * 4);
+    for (int quarter = 0; quarter <= quarters; ++quarter) {
+      const int tick = static_cast<int>((fromSeconds + quarter * 0.25) * kTicksPerSecond);
       chart.Note(tick % 100 == 0 ? kLaneOne : kLaneFour, tick, 10);
     }
     return chart;

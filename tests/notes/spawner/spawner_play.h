@@ -206,7 +206,7 @@ class SpawnerPlay {
       auto* item = other.Get<notes::EatableObject>();
       if (isEating && item != nullptr) item->OnStayCollidingWithCat();
     });
-    trigger.OnExit.Listen(listening, [this, &sprite](Node& other) {
+    trigger.OnExit.Listen(listening, [&sprite](Node& other) {
       auto* item = other.Get<notes::EatableObject>();
       if (item != nullptr) item->OnExitCollidingWithCat(sprite);
     });

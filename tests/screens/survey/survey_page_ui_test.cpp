@@ -16,7 +16,6 @@ namespace purrlo::test {
 namespace {
 
 using services::SurveyManager;
-using services::SurveyOption;
 using services::SurveyPageData;
 using services::SurveyPageView;
 using services::SurveyQuestionData;
