@@ -55,7 +55,7 @@ void Finish(const Load& load, bool isLoaded, bool chartReplaced) {
   if (load.onComplete) load.onComplete(isLoaded);
 }
 
-void LoadAudioFile(Load load, bool wasFetched) {
+void LoadAudioFile(const Load& load, bool wasFetched) {
   const std::filesystem::path file = song_files::AudioFileOf(*load.song);
   SongDeck::Current().LoadAudio(
       *load.song, file, load.forceLoad, [load, file, wasFetched](bool isLoaded) {
@@ -71,7 +71,7 @@ void LoadAudioFile(Load load, bool wasFetched) {
 void LoadAudio(Load load, bool dataDownloading) {
   if (SongManager::IsAudioAvailable(*load.song)) {
     PopupManager::HideDownload();
-    LoadAudioFile(std::move(load), false);
+    LoadAudioFile(load, false);
     return;
   }
   if (!dataDownloading) ShowDownload(load);

@@ -34,8 +34,6 @@ constexpr float kBarThickness = 0.1f;
 constexpr float kBarLift = 110;
 constexpr float kBarLineHeight = 10;
 constexpr float kTimeHeight = 56;
-// The time is wider than the lane: it reads up to ten figures.
-constexpr float kTimeWidth = 280;
 constexpr float kCaptionHeight = 56;
 
 const core::NoteThemeSO& StackingTheme() {

@@ -29,7 +29,8 @@ Node* ActiveChild(const Node& parent, std::string_view name) {
 }  // namespace
 
 std::string SceneObjectUtilities::BuildPathFromSceneObject(const Node& node, std::string path) {
-  for (const Node* at = &node; at != nullptr; at = at->Parent()) path = "/" + at->Name() + path;
+  for (const Node* at = &node; at != nullptr; at = at->Parent())
+    path.insert(0, at->Name()).insert(0, "/");
   return path;
 }
 

@@ -59,7 +59,8 @@ void Write(Node& parent, Vec2 centre, Vec2 size, std::string text, const TextSty
 void AddGlyphs(Node& page) {
   for (size_t i = 0; i < kGlyphs.size(); ++i) {
     const std::string glyph = kGlyphs[i];
-    const Vec2 cell(static_cast<float>(i % kColumns), static_cast<float>(i / kColumns));
+    const std::size_t row = i / kColumns;
+    const Vec2 cell(static_cast<float>(i % kColumns), static_cast<float>(row));
     const Vec2 centre = kFirstCell + cell * kCellPitch;
     Node& button = AddBox(page, glyph, centre, Vec2(kit::kSmallestControl));
     kit::Outlined(button, "ui/button", kTones[i % kTones.size()]);

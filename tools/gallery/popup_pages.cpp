@@ -62,8 +62,8 @@ void ShowSongDownload(const std::string& title) {
 }  // namespace
 
 void AddPopupPages(Pages& pages) {
-  const auto page = [&pages](std::string name, std::function<void()> open,
-                             std::string language = "English") {
+  const auto page = [&pages](std::string name, const std::function<void()>& open,
+                             const std::string& language = "English") {
     pages.push_back(
         {std::move(name), [open, language](Node& root) { Open(root, language, open); }});
   };

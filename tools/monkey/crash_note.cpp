@@ -15,12 +15,16 @@ constexpr std::size_t kLongest = 512;
 std::array<char, kLongest> note{};
 std::size_t noteLength = 0;
 
+// A dying process can do nothing about a write that fails.
+void WriteOut(std::string_view text) {
+  const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
+  static_cast<void>(written);
+}
+
 void WriteNote() {
-  constexpr std::string_view kLead = "\nThe monkey died in: ";
-  ssize_t ignored = write(STDERR_FILENO, kLead.data(), kLead.size());
-  ignored = write(STDERR_FILENO, note.data(), noteLength);
-  ignored = write(STDERR_FILENO, "\n", 1);
-  static_cast<void>(ignored);
+  WriteOut("\nThe monkey died in: ");
+  WriteOut({note.data(), noteLength});
+  WriteOut("\n");
 }
 
 void OnSignal(int signal) {
@@ -33,7 +37,8 @@ void OnSignal(int signal) {
 }  // namespace purrlo::monkey
 
 // Called by the sanitizers once their report is written.
-extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
+extern "C" void __sanitizer_set_death_callback(  // NOLINT(bugprone-reserved-identifier)
+    void (*callback)(void)) __attribute__((weak));
 
 namespace purrlo::monkey {
 

@@ -23,7 +23,7 @@ void DownloadFetcher::Fetch(const core::SongInfo& song, SongFileKind kind, OnDon
     DownloadManager::DownloadAudio(
         song.fileAudio, DownloadManager::GetAudioPath(song.id),
         DownloadManager::SongRequestId(song.id),
-        [onDone = std::move(onDone)](AudioClip clip) { onDone(static_cast<bool>(clip)); });
+        [onDone = std::move(onDone)](const AudioClip& clip) { onDone(static_cast<bool>(clip)); });
     return;
   }
   DownloadManager::OnProgress progress;

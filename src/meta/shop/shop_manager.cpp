@@ -261,7 +261,7 @@ void ShopManager::SetCurrentFood(FoodItemData& food) {
 }
 
 std::string ShopManager::GetCurrentFoodId() {
-  const std::string stored = Preferences::GetString(CURRENT_FOOD);
+  std::string stored = Preferences::GetString(CURRENT_FOOD);
   if (!stored.empty() || state->foods.empty()) return stored;
   return state->foods.front().id;
 }

@@ -44,7 +44,7 @@ class Popups : public testing::Test {
 
   double Now() const { return Time::Now(Clock::Real); }
   std::vector<std::string> Heard() { return std::exchange(heard, {}); }
-  std::function<void()> Note(std::string what) {
+  std::function<void()> Note(const std::string& what) {
     return [this, what] { heard.push_back(what); };
   }
 

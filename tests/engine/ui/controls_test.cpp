@@ -43,7 +43,7 @@ class Controls : public testing::Test {
     return node;
   }
 
-  Button& AddButton(Node& parent, std::string name, Vec2 corner = {0, 0}) {
+  Button& AddButton(Node& parent, const std::string& name, Vec2 corner = {0, 0}) {
     auto& button = AddBox(parent, name, corner, {200, 200}).Add<Button>();
     button.OnClick.Listen(button, [this, name] { diary.push_back(name); });
     return button;

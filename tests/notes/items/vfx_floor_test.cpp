@@ -7,7 +7,6 @@ namespace purrlo::test {
 namespace {
 
 using notes::ShortNote;
-using testing::FloatNear;
 
 class TheFloor : public FallingFood {
  protected:
@@ -27,7 +26,7 @@ class TheFloor : public FallingFood {
     Node* broken = world->Find("Broken Food");
     if (broken == nullptr) return "";
     EXPECT_THAT(broken->WorldPosition(), testing::Eq(Vec2(1.5f, notes::VFXFloor::contactPointY)));
-    const std::string name = broken->Get<SpriteView>()->sprite.Name();
+    std::string name = broken->Get<SpriteView>()->sprite.Name();
     broken->SetName("Seen");
     return name;
   }

@@ -62,7 +62,7 @@ class ImportStory : public testing::Test {
   fs::path PutSong(const std::string& name, const fs::path& chart,
                    const fs::path& sound = Packaged("audio/songs/ode_to_joy.mp3")) const {
     fs::create_directories(Folder());
-    const fs::path midi = Folder() / (name + ".mid");
+    fs::path midi = Folder() / (name + ".mid");
     fs::copy_file(chart, midi);
     if (!sound.empty()) fs::copy_file(sound, Folder() / (name + ".mp3"));
     return midi;
@@ -70,7 +70,7 @@ class ImportStory : public testing::Test {
 
   // Neither a chart nor a sound.
   fs::path NotASong() const {
-    const fs::path text = DataFolder::Root() / "Broken.txt";
+    fs::path text = DataFolder::Root() / "Broken.txt";
     std::ofstream(text) << "not a song at all";
     return text;
   }
