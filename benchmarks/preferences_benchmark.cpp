@@ -20,7 +20,7 @@ void SavingAPurchase(benchmark::State& state) {
     Preferences::Commit();
 
     int purchases = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop is the measure
       Preferences::SetInt("currency.Coin", ++purchases);
       Preferences::SetInt("total_star", purchases);
       Preferences::Commit();

@@ -47,10 +47,6 @@ bool PreviewManager::IsPreviewRunning() {
   return state->isPreviewRunning;
 }
 
-bool PreviewManager::IsPreviewEnabled() {
-  return state->previewEnabled;
-}
-
 bool PreviewManager::IsPreviewAudioAvailable(const SongInfo& songInfo) {
   return songInfo.offlineAudio || DownloadManager::CheckDownloadedAudio(PreviewFileName(songInfo));
 }

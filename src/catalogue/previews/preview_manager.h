@@ -46,7 +46,6 @@ class PreviewManager : public core::SingleInstance<PreviewManager> {
   // The song whose preview plays.
   static const std::optional<core::SongInfo>& PreviewSong();
   static bool IsPreviewRunning();
-  static bool IsPreviewEnabled();
 
  private:
   void OnCreate() override { Register(); }

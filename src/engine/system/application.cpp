@@ -18,10 +18,6 @@ PerRun<State> state;
 
 }  // namespace
 
-bool Application::HasFocus() {
-  return state->hasFocus;
-}
-
 bool Application::IsPaused() {
   return state->isPaused;
 }

@@ -13,7 +13,6 @@ class Application {
   // Raised once at shutdown, while the scene is still whole.
   static inline Event<> OnQuit;
 
-  static bool HasFocus();
   static bool IsPaused();
 
   // The frame that is running is the last.

@@ -44,9 +44,6 @@ class CatBodyAnimCollision : public Component {
   // For a rewind of `duration` seconds to `position`.
   void DisableCheck(float duration, float position);
 
-  bool IsPredicting() const { return ispredicting; }
-  std::size_t CandidateCount() const { return potentialObjects.size(); }
-
  private:
   void OnCreate() override;
   void OnActivate() override;

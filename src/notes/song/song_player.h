@@ -99,7 +99,6 @@ class SongPlayer : public core::SceneInstance<SongPlayer> {
   void PlaySongInDelayTime(float delayTime, std::function<void()> playCallback,
                            bool fireSongStartEvent);
   void PlaySong();
-  void PlayEndlessLoop();
 
   // What each game state does to the sound.
   void OnGameStateChanged(core::GameState state);

@@ -41,8 +41,8 @@ bool HasExtension(const fs::path& file, const std::vector<std::string>& extensio
 }  // namespace
 
 FileBrowser::FileBrowser(Parts parts)
-    : listItems(parts.list.GetNode().Add<RecyclingList>(
-          parts.list, ListSource(*this, std::move(parts.itemTemplate)))),
+    : listItems(parts.list.GetNode().Add<RecyclingList>(parts.list,
+                                                        ListSource(*this, parts.itemTemplate))),
       buttons_(parts.buttons),
       folderName_(parts.folderName),
       rootsKey_(std::move(parts.rootsKey)),

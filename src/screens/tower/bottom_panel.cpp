@@ -15,7 +15,7 @@ void BottomPanel::Show(Callback onClosed) {
   core::BackPressHandler::AddListener(*this, Lifetime(*this));
 }
 
-void BottomPanel::Hide(Callback onClosed) {
+void BottomPanel::Hide(const Callback& onClosed) {
   isAppeared_ = false;
   if (onClosed) onClosed();
   for (core::AnimatedUI* part : animatedUIs_) part->SetDisappear();
@@ -24,8 +24,7 @@ void BottomPanel::Hide(Callback onClosed) {
 
 void BottomPanel::Hide() {
   // A copy: the callback may show the panel again, which replaces it.
-  Callback onClosed = onDisappeared;
-  Hide(std::move(onClosed));
+  Hide(Callback(onDisappeared));
 }
 
 bool BottomPanel::OnBackPress() {

@@ -21,7 +21,7 @@ class BottomPanel : public Component, public core::IBackPressListener {
 
   void Show(Callback onClosed);
   // Runs `onClosed` first, then puts the panel's parts away at once.
-  void Hide(Callback onClosed);
+  void Hide(const Callback& onClosed);
   // With the close callback of the last showing.
   void Hide();
   void SilentHide() { Hide(nullptr); }

@@ -49,15 +49,11 @@ void TutorialUI::SetDefaultTutorial(TutorialID id) {
   TutorialSteps::SetDefaultTutorial(id);
 }
 
-GuideImage* TutorialUI::GetGuideImage(TutorialID id) const {
-  const auto found = std::ranges::find_if(
-      guideImages, [id](const Ref<GuideImage>& image) { return image && image->id == id; });
-  return found != guideImages.end() ? found->Get() : nullptr;
-}
-
 // At once rather than before the first frame, so that an introduction asked for in between stays.
 void TutorialUI::OnCreate() {
-  if (!Register()) return;
+  Singleton::OnCreate();
+  // A later copy stays as it is, and takes no part.
+  if (Instance() != this) return;
   parts_.target.OnClick.Listen(*this, [this] { OnTargetClick(); });
   parts_.screen.SetActive(false);
   parts_.mask.SetActive(false);
@@ -65,9 +61,6 @@ void TutorialUI::OnCreate() {
   parts_.pointer.SetActive(false);
   parts_.cover.SetAlpha(0);
   state->isActive = false;
-  for (const Ref<GuideImage>& image : guideImages) {
-    if (image) image->SetHidden();
-  }
 }
 
 void TutorialUI::Show(TutorialID id, Node& target, Callback onClick, const std::string& messageKey,
@@ -75,8 +68,6 @@ void TutorialUI::Show(TutorialID id, Node& target, Callback onClick, const std::
   if (IsTutorialPassed(id) || IsActive()) return;
 
   currentId_ = id;
-  currentGuide_ = GetGuideImage(id);
-  if (currentGuide_) currentGuide_->Show();
 
   parts_.screen.SetActive(true);
   parts_.cover.SetAlpha(0);
@@ -167,8 +158,6 @@ void TutorialUI::OnTargetClick() {
 void TutorialUI::Hide() {
   state->isActive = false;
   parts_.screen.SetActive(false);
-  if (currentGuide_) currentGuide_->Hide();
-  currentGuide_ = {};
   Tweens::Kill(Id());
   parts_.mask.SetActive(false);
   parts_.message.GetNode().SetActive(false);

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "core/single_instance.h"
+#include "core/singletons.h"
 #include "core/tutorial/tutorial_steps.h"
 #include "engine/base/ref.h"
 #include "engine/draw/canvas.h"
 #include "engine/motion/easing.h"
+#include "engine/motion/tween.h"
 #include "engine/ui/button.h"
-#include "screens/tutorial/guide_image.h"
 #include "screens/tutorial/message_placement.h"
 #include "services/localization/localized_text.h"
 
@@ -20,7 +20,7 @@ namespace purrlo::screens {
 // button, points a paw at it, writes what the button is for beside it, and waits for the tap on
 // it. Meanwhile the cats take no touches and no other introduction can start. Which introductions
 // the player has passed is kept on the core floor, for the floors that cannot reach this one.
-class TutorialUI : public core::SingleInstance<TutorialUI> {
+class TutorialUI : public core::Singleton<TutorialUI> {
  public:
   using Callback = std::function<void()>;
 
@@ -54,8 +54,6 @@ class TutorialUI : public core::SingleInstance<TutorialUI> {
   static void SetPassTutorial(core::TutorialID id);
   static void SetDefaultTutorial(core::TutorialID id);
 
-  // The first illustration of the introduction, or null.
-  GuideImage* GetGuideImage(core::TutorialID id) const;
   static Vec2 GetOffsetVector(MessagePosition position) {
     return screens::GetOffsetVector(position);
   }
@@ -77,7 +75,6 @@ class TutorialUI : public core::SingleInstance<TutorialUI> {
   float pointerDrawnDegrees = 90;
   // Between the message and the edges of the part of the screen that no notch or banner hides.
   float screenMargin = 32;
-  std::vector<Ref<GuideImage>> guideImages;
 
  private:
   void OnCreate() override;
@@ -96,7 +93,6 @@ class TutorialUI : public core::SingleInstance<TutorialUI> {
   Parts parts_;
   Callback onTargetClick_;
   core::TutorialID currentId_ = core::TutorialID::None;
-  Ref<GuideImage> currentGuide_;
   Vec2 holeCenter_{0};
   float holeSide_ = 0;
   bool hasMessage_ = false;

@@ -2,7 +2,6 @@
 
 #include "core/ui/animated_anchor_position.h"
 #include "core/ui/animated_ui_fade.h"
-#include "core/ui/animated_ui_position.h"
 #include "core/ui/animated_ui_zoom.h"
 #include "engine/draw/canvas.h"
 #include "engine/scene/scenes.h"
@@ -15,7 +14,6 @@ namespace {
 using core::AnimatedAnchorPosition;
 using core::AnimatedUI;
 using core::AnimatedUIFade;
-using core::AnimatedUIPosition;
 using core::AnimatedUIZoom;
 
 // With the defaults: appear tweens wait 0.2 s and last 0.35 s, disappear tweens last 0.2 s. The
@@ -134,36 +132,6 @@ TEST_F(AnimatedElements, AZoomShrinksWhileItFadesOutAndThenDeactivates) {
   EXPECT_EQ(calls, 1);
 }
 
-TEST_F(AnimatedElements, APositionThatFadesLeavesInPlaceAndComesBackFromTheHiddenMarker) {
-  Node& shown = AddElement("Shown", false);
-  Node& hidden = AddElement("Hidden", false);
-  shown.SetWorldPosition({300, 500});
-  hidden.SetWorldPosition({300, -100});
-  Node& node = AddElement("Bar");
-  node.SetWorldPosition(shown.WorldPosition());
-  auto& position = node.Add<AnimatedUIPosition>(&shown, &hidden);
-  std::vector<AnimatedUI*> appeared;
-  position.OnAppeared.Listen(position, [&](AnimatedUI& element) { appeared.push_back(&element); });
-
-  position.Disappear(Count(calls));
-  engine.Wait(0.25);
-  EXPECT_THAT(node.WorldPosition(), IsAt(300, 500));
-  EXPECT_FALSE(node.IsActive());
-  EXPECT_EQ(calls, 1);
-
-  position.Appear(Count(calls));
-  EXPECT_THAT(node.WorldPosition(), IsAt(300, -100));
-  engine.Wait(0.6);
-  EXPECT_THAT(node.WorldPosition(), IsAt(300, 500));
-  EXPECT_EQ(Alpha(node), 1);
-  EXPECT_EQ(calls, 2);
-  EXPECT_THAT(appeared, testing::ElementsAre(&position));
-
-  position.Appear(Count(calls));
-  EXPECT_EQ(calls, 3);
-  EXPECT_EQ(appeared.size(), 2u);
-}
-
 TEST_F(AnimatedElements, AnAnchoredPositionWithoutFadeSlidesBothWays) {
   Node& node = AddElement("Drawer", false);
   auto& slide = node.Add<AnimatedAnchorPosition>(Vec2(0, 0), Vec2(0, -400));
@@ -186,7 +154,7 @@ TEST_F(AnimatedElements, AnAnchoredPositionWithoutFadeSlidesBothWays) {
   EXPECT_EQ(calls, 2);
 }
 
-TEST_F(AnimatedElements, MissingPartsCompleteAtOnceWithoutAnimating) {
+TEST_F(AnimatedElements, AFadeWithoutItsGroupCompletesAtOnceWithoutAnimating) {
   Node& plain = AddElement("Plain", false);
   auto& fade = plain.Add<AnimatedUIFade>();
   fade.SetDisappear();
@@ -196,15 +164,6 @@ TEST_F(AnimatedElements, MissingPartsCompleteAtOnceWithoutAnimating) {
   fade.Disappear(Count(calls));
   EXPECT_TRUE(plain.IsActive());
   EXPECT_EQ(calls, 2);
-
-  Node& marker = AddElement("Marker", false);
-  Node& lost = AddElement("Lost");
-  auto& position = lost.Add<AnimatedUIPosition>(&marker, nullptr);
-  position.SetDisappear();
-  position.Appear(Count(calls));
-  EXPECT_TRUE(position.IsAppeared());
-  EXPECT_FALSE(lost.IsActive());
-  EXPECT_EQ(calls, 3);
 }
 
 }  // namespace

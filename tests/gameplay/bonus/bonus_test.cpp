@@ -18,7 +18,6 @@
 namespace purrlo::test {
 namespace {
 
-using core::GameState;
 using core::LaneType;
 using gameplay::BonusCoin;
 using gameplay::BonusCoinPattern;

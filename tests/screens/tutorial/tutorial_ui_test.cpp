@@ -91,19 +91,10 @@ TEST_F(Introductions, TheHoleIsASquareAroundTheTargetWithinItsBounds) {
 }
 
 TEST_F(Introductions, ATapOnTheTargetPassesItOnceAndGivesTheCatsTheirTouchesBack) {
-  // The introduction's own illustration comes and goes with it.
-  Node& picture = overlay->GetNode().AddChild("Picture");
-  picture.Add<Group>();
-  auto& illustration =
-      picture.Add<screens::GuideImage>(TutorialID::Skins, picture.Add<core::AnimatedUIFade>());
-  overlay->guideImages.push_back(illustration);
-  illustration.SetHidden();
-
   Node& button = AddButton({200, 180}, anchor::kBottom, {0, 100});
   Introduce(TutorialID::Skins, button);
   EXPECT_TRUE(TutorialUI::IsActive());
   EXPECT_FALSE(CatSwipeControl::IsInputEnabled());
-  EXPECT_TRUE(picture.IsActive());
 
   // The rest of the screen takes the tap, and lets nothing through.
   engine.Tap(Vec2{270, 100});
@@ -116,8 +107,6 @@ TEST_F(Introductions, ATapOnTheTargetPassesItOnceAndGivesTheCatsTheirTouchesBack
   EXPECT_FALSE(TutorialUI::IsActive());
   EXPECT_TRUE(CatSwipeControl::IsInputEnabled());
   EXPECT_FALSE(Shown("Change Cats Skin"));
-  engine.Wait(0.3);
-  EXPECT_FALSE(picture.IsActive());
 
   engine.Tap(driver::FlipVertically(button.Rect().OnScreen().Center()));
   EXPECT_EQ(tapped.size(), 1);
