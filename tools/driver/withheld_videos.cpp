@@ -20,12 +20,12 @@ void WithheldVideos::Load(AdFormat format) {
   if (Withholds(format)) {
     Ads::Post(format, engine::AdStep::LoadFailed);
   } else {
-    inner_->Load(format);
+    PassThroughAds::Load(format);
   }
 }
 
 bool WithheldVideos::IsReady(AdFormat format) const {
-  return !Withholds(format) && inner_->IsReady(format);
+  return !Withholds(format) && PassThroughAds::IsReady(format);
 }
 
 }  // namespace purrlo::driver

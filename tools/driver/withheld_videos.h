@@ -3,16 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/outside/ad_provider.h"
+#include "driver/pass_through_ads.h"
 
 namespace purrlo::driver {
 
 // The game's advertising provider with a switch that withholds its videos, as a network that lets
 // no video through would: none is ready and every load fails, so that what the player is told then
 // can be seen. Interstitials and the banner are left alone.
-class WithheldVideos : public engine::AdProvider {
+class WithheldVideos : public PassThroughAds {
  public:
-  explicit WithheldVideos(std::unique_ptr<engine::AdProvider> inner) : inner_(std::move(inner)) {}
+  using PassThroughAds::PassThroughAds;
 
   // Makes the game's own promotions the provider, behind the switch, for the rest of the run.
   static void Use();
@@ -21,20 +21,14 @@ class WithheldVideos : public engine::AdProvider {
 
   void SetWithheld(bool isWithheld) { isWithheld_ = isWithheld; }
 
-  std::string Name() const override { return inner_->Name(); }
-  void Initialize(const std::string& appKey) override { inner_->Initialize(appKey); }
-  void SetGamePaused(bool isPaused) override { inner_->SetGamePaused(isPaused); }
   void Load(engine::AdFormat format) override;
   bool IsReady(engine::AdFormat format) const override;
-  void Show(engine::AdFormat format) override { inner_->Show(format); }
-  void HideBanner() override { inner_->HideBanner(); }
 
  private:
   bool Withholds(engine::AdFormat format) const {
     return isWithheld_ && format == engine::AdFormat::Rewarded;
   }
 
-  std::unique_ptr<engine::AdProvider> inner_;
   bool isWithheld_ = false;
 };
 

@@ -9,7 +9,7 @@ using engine::Ads;
 using engine::AdStep;
 
 FlakyAds::FlakyAds(std::unique_ptr<engine::AdProvider> inner, std::uint64_t seed, Faults faults)
-    : inner_(std::move(inner)), random_(seed), faults_(faults) {}
+    : PassThroughAds(std::move(inner)), random_(seed), faults_(faults) {}
 
 void FlakyAds::Load(AdFormat format) {
   if (Happens(faults_.failsToLoad)) {
@@ -18,19 +18,19 @@ void FlakyAds::Load(AdFormat format) {
     lost_.insert(format);
   } else {
     lost_.erase(format);
-    inner_->Load(format);
+    PassThroughAds::Load(format);
   }
 }
 
 bool FlakyAds::IsReady(AdFormat format) const {
-  return !lost_.contains(format) && inner_->IsReady(format);
+  return !lost_.contains(format) && PassThroughAds::IsReady(format);
 }
 
 void FlakyAds::Show(AdFormat format) {
   if (format != AdFormat::Banner && Happens(faults_.failsToShow)) {
     Ads::Post(format, AdStep::ShowFailed);
   } else {
-    inner_->Show(format);
+    PassThroughAds::Show(format);
   }
 }
 

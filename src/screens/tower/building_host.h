@@ -24,7 +24,6 @@ class BuildingHost : public core::SceneInstance<BuildingHost> {
   virtual void ShowRewardDialog(BuildingFloor& floor) = 0;
 
   // The tower's part.
-  // Null while the scene has no tower.
   virtual meta::TowerData* GetTowerData() const = 0;
   virtual BuildingFloor* GetFloorViewById(const std::string& id) const = 0;
   virtual BuildingFloor* GetNextFloorView(const std::string& currentFloorId) const = 0;

@@ -27,7 +27,7 @@ void DecorationSlot::SetSlotData(meta::DecorationSlotData& record) {
   FitToPreview();
 }
 
-// The record is looked up afresh; a slot whose floor has no tower to ask keeps the one it was
+// The record is looked up afresh; a slot with no building screen to ask keeps the one it was
 // given.
 void DecorationSlot::OnStart() {
   meta::DecorationSlotData* found = GetData();
