@@ -1,5 +1,7 @@
 #include "app/reported_facts.h"
 
+#include <fmt/core.h>
+
 #include "catalogue/song_manager.h"
 #include "gameplay/cats/character_animation.h"
 #include "gameplay/scene/cat_character.h"

@@ -49,8 +49,9 @@ class Ear {
 TEST(GameSystemLog, EachThresholdBelowVerboseAdmitsItsOwnLevelAloneAndStrangeLevelsAlways) {
   TestEngine engine;
   AddGameSystem();
-  constexpr std::array kLevels = {LogLevel::None,  LogLevel::Debug,   LogLevel::Warning,
-                                  LogLevel::Error, LogLevel::Verbose, static_cast<LogLevel>(7)};
+  static constexpr std::array kLevels = {LogLevel::None,    LogLevel::Debug,
+                                         LogLevel::Warning, LogLevel::Error,
+                                         LogLevel::Verbose, static_cast<LogLevel>(7)};
   constexpr std::optional<Severity> no;
   constexpr std::optional<Severity> info = Severity::Info;
   struct Row {

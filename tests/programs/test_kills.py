@@ -14,6 +14,9 @@ from dataclasses import dataclass, field
 
 from programs import BUILD, SOURCE, ProgramTest
 
+sys.path.insert(0, str(SOURCE / "tools"))
+from players import PAST_THE_INTRODUCTIONS, set_commands  # noqa: E402
+
 KILLS = int(os.environ.get("PURRLO_KILLS", "6"))
 SEED = int(os.environ.get("PURRLO_KILL_SEED", "1"))
 
@@ -29,16 +32,9 @@ RESULTS = ["total_star", f"song_highscore_{SCORED_SONG}", f"song_highSTARscore_{
 
 # A player past the introductions, whose daily reward is far off.
 VETERAN = {
-    "TutorialPassed": "1",
-    "Tutorial_Songs": "1",
-    "Tutorial_Skins": "1",
-    **{f"Tutorial_{step}": "1" for step in ("Building", "DecorationSlot", "CharacterSlot",
-                                             "BuildingReward", "SelectCharacter",
-                                             "SelectDecoration", "FinishBuildingTutorial")},
-    '"Survey passed"': "1",
+    **PAST_THE_INTRODUCTIONS,
     "eventCount.song_result": "3",
     "total_star": "12",
-    "dailyReward.nextUnlock": '"9999-01-01T00:00:00Z"',
     # Asked for a rating once, and said never.
     "rate_skip_count": "2",
 }
@@ -217,7 +213,7 @@ class Kills(ProgramTest):
         for kill in range(KILLS):
             moment = chance.choice(MOMENTS)
             values = {**VETERAN, COINS: PLENTY_OF_COINS, **moment.preferences}
-            self.drive([f"set {key} {value}" for key, value in values.items()])
+            self.drive(set_commands(values))
             before = self.saved()
             self.kill_during(moment, chance)
             told = f"kill {kill} of seed {SEED}, during {moment.name}"

@@ -1,5 +1,7 @@
 #include "driver/commands.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <istream>
 #include <memory>

@@ -64,7 +64,9 @@ void BuildStaging(Node& root, Opened opened, bool hasBanner) {
 }  // namespace
 
 void AddStagingPages(Pages& pages) {
-  for (const auto& [opened, what] : {std::pair{Opened::Shop, "shop"}, {Opened::Theme, "theme"}}) {
+  for (const auto& screen : {std::pair{Opened::Shop, "shop"}, {Opened::Theme, "theme"}}) {
+    const Opened opened = screen.first;
+    const char* what = screen.second;
     for (const bool hasBanner : {false, true}) {
       for (const Vec2 size : kScreens) {
         pages.push_back(

@@ -1,5 +1,7 @@
 #include "core/controls/button_manager.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "core/game_system.h"

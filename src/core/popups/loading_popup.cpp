@@ -1,5 +1,7 @@
 #include "core/popups/loading_popup.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <vector>
 

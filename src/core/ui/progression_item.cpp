@@ -1,5 +1,7 @@
 #include "core/ui/progression_item.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 

@@ -26,7 +26,7 @@ void SurveyOptionUI::InitOption(const services::SurveyOption& data, std::functio
   if (_data.id == SurveyManager::DECLINE_BTN_ID) {
     _optionText.ShowKey(kDeclineTextKey);
     // The skip answer is words alone, so that it does not look like one of the answers.
-    if (Image* background = _background.Get()) background->color = Color(1, 1, 1, 0);
+    if (Image* background = _background.Get()) background->color = Color{1, 1, 1, 0};
   } else {
     // The remote survey words its own questions and answers.
     _optionText.ShowText(_data.title);

@@ -1,5 +1,6 @@
 #include "engine/midi/midi_file.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <sstream>
