@@ -210,7 +210,6 @@ CanvasMenuGameplay& BuildHomeCanvas(Node& root, CanvasMenuGameplay::MenuScreens 
   Node& songNameNode =
       AddAt(canvas, "SongName", anchor::kCenter, {0, 0}, {0, kit::kSongNameHeight});
   songNameNode.Rect().SetAnchors({anchor::kLeft, anchor::kRight});
-  songNameNode.Add<SongNameBand>(topBarFoot);
   Node& songNameText = songNameNode.AddChild("Text");
   songNameText.Rect().Fill({kEdge, 0, kEdge, 0});
   Label& songName = songNameText.Add<Label>("", kit::OverRoom(kSongNameText));
@@ -224,6 +223,7 @@ CanvasMenuGameplay& BuildHomeCanvas(Node& root, CanvasMenuGameplay::MenuScreens 
   HudParts hud = BuildHud(topArea);
   LivesParts lives = BuildLivesRow(topArea);
   GuideUI& guide = BuildGuide(canvas);
+  songNameNode.Add<SongNameBand>(topBarFoot, *guide.GetNode().Find("Bubble"));
   Menu menu = BuildMenu(safe, topArea, screens);
   Node* stats = AddReadout(safe, "Stats", anchor::kBottomLeft, readouts.stats);
   Node* songTime = AddReadout(safe, "SongTime", anchor::kBottomRight, readouts.songTime);

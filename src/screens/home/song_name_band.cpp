@@ -20,7 +20,12 @@ void SongNameBand::OnLateFrame() {
   const float feet =
       screen.min.y + height * notes::GameplaySceneTesterSetting::CatScreenPercentage();
   const float reach = kBubbleReach + (Device::Current().hasTouchScreen ? 0 : kKeysLineReach);
-  const float bottom = feet + reach * pixelsPerUnit;
+  float bottom = feet + reach * pixelsPerUnit;
+  // Its own scale, as it pops up, is left out: the name would jump with it.
+  if (bubble_) {
+    bottom =
+        std::max(bottom, bubble_->WorldPosition().y + bubble_->Rect().Size().y * pixelsPerUnit);
+  }
   const float top = std::min(topBarFoot_->WorldPosition().y, bottom + kMostHeight * pixelsPerUnit);
   const float middle = (top + std::max(top, bottom)) / 2;
   const float band = std::max(0.f, top - bottom);

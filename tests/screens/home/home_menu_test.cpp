@@ -4,6 +4,9 @@
 #include "core/settings/setting_manager.h"
 #include "core/states/states_manager.h"
 #include "driver/play_setup.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "screens/home/song_name_band.h"
 #include "screens/songs/new_songs_popup.h"
 #include "support/test_engine.h"
 
@@ -39,6 +42,24 @@ TEST_F(HomeMenu, TheAdminsTapOnTheCoinsShowsTheNewSongsUntilTheyAreClosed) {
   EXPECT_EQ(core::QueueManager::HomeQueueLength(), 0u);
   EXPECT_EQ(screens::NewSongsPopup::Instance(), nullptr);
   EXPECT_TRUE(driver::WaitForState(game, ActionPhase, 2));
+}
+
+// A subtitle of more lines makes the bubble over the cats taller, and the song's name keeps above
+// it.
+TEST_F(HomeMenu, TheSongsNameKeepsAboveTheCatsBubbleWhenItsWordsTakeMoreLines) {
+  Node& bubble = *Scenes::Root().Find("Bubble");
+  Node& name = Scenes::Root().GetAllBelow<screens::SongNameBand>().front()->GetNode();
+  const float oneLine = bubble.Rect().OnScreen().max.y;
+  bubble.Find("Subtitle")
+      ->GetAllBelow<Label>()
+      .front()
+      ->SetText(
+          "Hold both sides of the screen, one with each thumb, and keep holding them to start");
+  game.Wait(0.5);
+
+  const Box words = bubble.Rect().OnScreen();
+  ASSERT_GT(words.max.y, oneLine);
+  EXPECT_GE(name.Rect().OnScreen().min.y, words.max.y - 0.5f);
 }
 
 }  // namespace
