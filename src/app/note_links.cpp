@@ -47,7 +47,7 @@ void GameSongDeck::LoadAudio(const core::SongInfo& song, const std::filesystem::
     onDone(false);
     return;
   }
-  player->LoadSongForPlaying(song, std::move(onDone), forceLoad);
+  player->LoadSongForPlaying(song, onDone, forceLoad);
 }
 
 double CatsEatingNotes::LongestEatingNoteMilliseconds() {

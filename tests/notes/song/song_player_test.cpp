@@ -43,7 +43,7 @@ class SoundDeck : public catalogue::SongDeck {
   }
   void LoadAudio(const core::SongInfo& song, const std::filesystem::path&, bool forceLoad,
                  OnDone onDone) override {
-    SongPlayer::Instance()->LoadSongForPlaying(song, std::move(onDone), forceLoad);
+    SongPlayer::Instance()->LoadSongForPlaying(song, onDone, forceLoad);
   }
 };
 
