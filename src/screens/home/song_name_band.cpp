@@ -21,8 +21,9 @@ void SongNameBand::OnLateFrame() {
       screen.min.y + height * notes::GameplaySceneTesterSetting::CatScreenPercentage();
   const float reach = kBubbleReach + (Device::Current().hasTouchScreen ? 0 : kKeysLineReach);
   float bottom = feet + reach * pixelsPerUnit;
-  // Its own scale, as it pops up, is left out: the name would jump with it.
-  if (bubble_) {
+  // While the bubble shows; its own scale, as it pops up, is left out, or the name would jump
+  // with it.
+  if (bubble_ && bubble_->IsActive()) {
     bottom =
         std::max(bottom, bubble_->WorldPosition().y + bubble_->Rect().Size().y * pixelsPerUnit);
   }
