@@ -45,30 +45,6 @@ std::optional<Vec2> Tappable(std::string_view prefix) {
   return std::nullopt;
 }
 
-// The states in which the auto player gets the song on, by itself.
-bool IsInSong() {
-  switch (driver::CurrentGameState()) {
-    case GameState::Home:
-    case GameState::ActionPhase:
-    case GameState::Playing:
-    case GameState::Missed:
-    case GameState::Continue:
-    case GameState::Resume:
-    case GameState::Restart:
-    case GameState::Revive:
-    case GameState::Complete:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The buttons that lead on toward home, in the order that they are tried: an advertisement's
-// close, the result's and the pause window's way home, the skip of an offer, a notice's button, an
-// introduction's target, a panel's close and a screen's back.
-constexpr std::array<std::string_view, 8> kWaysOn = {"CloseButton",    "Home",  "Skip",  "OK",
-                                                     "TutorialTarget", "Pause", "Close", "Back"};
-
 // A song that waits for both thumbs to go on.
 bool WaitsForThumbs() {
   switch (driver::CurrentGameState()) {
@@ -81,6 +57,26 @@ bool WaitsForThumbs() {
       return false;
   }
 }
+
+// The states in which the auto player gets the song on, by itself.
+bool IsInSong() {
+  switch (driver::CurrentGameState()) {
+    case GameState::Home:
+    case GameState::ActionPhase:
+    case GameState::Playing:
+    case GameState::Missed:
+    case GameState::Complete:
+      return true;
+    default:
+      return WaitsForThumbs();
+  }
+}
+
+// The buttons that lead on toward home, in the order that they are tried: an advertisement's
+// close, the result's and the pause window's way home, the skip of an offer, a notice's button, an
+// introduction's target, a panel's close and a screen's back.
+constexpr std::array<std::string_view, 8> kWaysOn = {"CloseButton",    "Home",  "Skip",  "OK",
+                                                     "TutorialTarget", "Pause", "Close", "Back"};
 
 // One thing that an impatient player does to get home: both thumbs on a song that waits for them,
 // since neither its pause button nor the back key works before the sound has started, so that the
